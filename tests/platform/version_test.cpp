@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+namespace dadaridoza::platform { int LibraryVersionMajor(); }
+TEST(Version, MajorComesFromTheBuild) { EXPECT_EQ(dadaridoza::platform::LibraryVersionMajor(), 1); }
