@@ -3,6 +3,8 @@
 // its members are defined in the folder of the subsystem that owns them (core/, render/,
 // scrollbars/, interaction/, config/). Each block below belongs to one subsystem.
 
+#include "dadaridoza/ListViewState.h"
+
 namespace dadaridoza {
 
 class daDariDoza {
@@ -16,6 +18,10 @@ public:
     // ---- rendering (render/) ----
 
     // ---- scroll coupling, row properties, current row (scrollbars/, core/) ----
+    void CheckScroll();
+
+    // The shared instance fields; public so that every subsystem's code and the tests reach them.
+    ListViewState state_;
 
 private:
     // ---- settings, property bag, lifecycle, events (config/) ----
@@ -27,6 +33,7 @@ private:
     // ---- rendering (render/) ----
 
     // ---- scroll coupling (scrollbars/) ----
+    void CheckProperty();
 };
 
 } // namespace dadaridoza
