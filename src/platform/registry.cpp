@@ -1,0 +1,343 @@
+// The registry store: a text file of keys and typed values, read whole for each query and
+// rewritten (through a temporary file and a rename) for each change.
+//
+//   [HKEY_CURRENT_USER\Software\VandrelXP]
+//   sz<TAB>ErrorLog<TAB>/var/log/app
+//   dword<TAB>Count<TAB>12
+//
+// An empty name is the key's default value. Tabs, line breaks and backslashes in names and
+// data are written escaped as \t \n \r \\; a backslash before any other character is read as
+// itself.
+#include "dadaridoza/platform/registry.h"
+
+#include "dadaridoza/platform/errors.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace dadaridoza::platform {
+
+namespace {
+
+struct Key {
+    std::string path; // as first written
+    std::vector<std::pair<std::string, RegistryValue>> values;
+};
+using Store = std::map<std::string, Key>; // by lower-cased path
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (auto& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return Lower(a) == Lower(b);
+}
+
+std::optional<std::string> RootName(std::uint32_t root) {
+    switch (root) {
+    case HKEY_CLASSES_ROOT:
+        return "HKEY_CLASSES_ROOT";
+    case HKEY_CURRENT_USER:
+        return "HKEY_CURRENT_USER";
+    case HKEY_LOCAL_MACHINE:
+        return "HKEY_LOCAL_MACHINE";
+    default:
+        return std::nullopt;
+    }
+}
+
+// "HKEY_CURRENT_USER\Software\VandrelXP": empty parts of the subkey dropped.
+std::optional<std::string> FullPath(std::uint32_t root, std::string_view subKey) {
+    auto path = RootName(root);
+    if (!path) return std::nullopt;
+    std::size_t i = 0;
+    while (i < subKey.size()) {
+        std::size_t j = subKey.find('\\', i);
+        if (j == std::string_view::npos) j = subKey.size();
+        if (j > i) {
+            *path += '\\';
+            path->append(subKey.substr(i, j - i));
+        }
+        i = j + 1;
+    }
+    return path;
+}
+
+std::string Escape(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string Unescape(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char n = i + 1 < s.size() ? s[i + 1] : '\0';
+        if (s[i] == '\\' && (n == '\\' || n == 't' || n == 'n' || n == 'r')) {
+            out += n == 't' ? '\t' : n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+            ++i;
+        } else {
+            // Any other backslash is itself, so hand-written key paths read as they look.
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// A damaged line is skipped; the rest of the file still reads.
+Store Load(const std::filesystem::path& file) {
+    Store store;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return store;
+    std::string line;
+    Key* current = nullptr;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        if (line[0] == '[') {
+            auto close = line.rfind(']');
+            if (close == std::string::npos || close == 0) {
+                current = nullptr;
+                continue;
+            }
+            std::string path = Unescape(std::string_view(line).substr(1, close - 1));
+            Key& k = store[Lower(path)];
+            if (k.path.empty()) k.path = path;
+            current = &k;
+            continue;
+        }
+        if (!current) continue;
+        auto t1 = line.find('\t');
+        auto t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
+        if (t2 == std::string::npos) continue;
+        std::string type = line.substr(0, t1);
+        std::string name = Unescape(std::string_view(line).substr(t1 + 1, t2 - t1 - 1));
+        std::string data = Unescape(std::string_view(line).substr(t2 + 1));
+        RegistryValue v;
+        if (type == "sz") {
+            v.type = RegistryType::String;
+            v.text = std::move(data);
+        } else if (type == "expand") {
+            v.type = RegistryType::ExpandString;
+            v.text = std::move(data);
+        } else if (type == "dword") {
+            v.type = RegistryType::Number;
+            char* end = nullptr;
+            unsigned long n = std::strtoul(data.c_str(), &end, 10);
+            if (data.empty() || *end || n > 0xFFFFFFFFul) continue;
+            v.number = static_cast<std::uint32_t>(n);
+        } else {
+            continue;
+        }
+        bool replaced = false;
+        for (auto& [n, old] : current->values) {
+            if (SameName(n, name)) {
+                old = v;
+                replaced = true;
+            }
+        }
+        if (!replaced) current->values.emplace_back(std::move(name), std::move(v));
+    }
+    return store;
+}
+
+[[noreturn]] void WriteFailure(const std::filesystem::path& file) {
+    RaiseError(75, "Path/File access error: " + file.string());
+}
+
+void Save(const std::filesystem::path& file, const Store& store) {
+    std::ostringstream out;
+    for (const auto& [lower, key] : store) {
+        out << '[' << Escape(key.path) << "]\n";
+        for (const auto& [name, v] : key.values) {
+            switch (v.type) {
+            case RegistryType::String:
+                out << "sz\t" << Escape(name) << '\t' << Escape(v.text);
+                break;
+            case RegistryType::ExpandString:
+                out << "expand\t" << Escape(name) << '\t' << Escape(v.text);
+                break;
+            case RegistryType::Number:
+                out << "dword\t" << Escape(name) << '\t' << v.number;
+                break;
+            }
+            out << '\n';
+        }
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    auto temp = file;
+    temp += ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+        if (!f) WriteFailure(file);
+        const std::string text = out.str();
+        f.write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (!f) WriteFailure(file);
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        WriteFailure(file);
+    }
+}
+
+// Creates the key and its parents.
+Key& Ensure(Store& store, const std::string& fullPath) {
+    std::size_t pos = 0;
+    Key* key = nullptr;
+    for (;;) {
+        pos = fullPath.find('\\', pos + 1);
+        std::string part = fullPath.substr(0, pos);
+        Key& k = store[Lower(part)];
+        if (k.path.empty()) k.path = part;
+        key = &k;
+        if (pos == std::string::npos) break;
+    }
+    return *key;
+}
+
+std::optional<std::filesystem::path>& FileSetting() {
+    static std::optional<std::filesystem::path> file;
+    return file;
+}
+
+std::filesystem::path DefaultFile() {
+    if (const char* env = std::getenv("DADARIDOZA_REGISTRY"); env && *env) return env;
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::filesystem::path(home) / ".config";
+    else
+        base = std::filesystem::temp_directory_path();
+    return base / "dadaridoza" / "registry.txt";
+}
+
+} // namespace
+
+Registry& Registry::Current() {
+    static Registry current{std::filesystem::path{}};
+    current.file_ = FileSetting() ? *FileSetting() : DefaultFile();
+    return current;
+}
+
+void Registry::SetFile(std::filesystem::path file) {
+    if (file.empty())
+        FileSetting().reset();
+    else
+        FileSetting() = std::move(file);
+}
+
+std::optional<RegistryValue> Registry::query(const std::string& fullPath,
+                                             std::string_view name) const {
+    Store store = Load(file_);
+    auto it = store.find(Lower(fullPath));
+    if (it == store.end()) return std::nullopt;
+    for (const auto& [n, v] : it->second.values)
+        if (SameName(n, name)) return v;
+    return std::nullopt;
+}
+
+std::optional<RegistryValue> RegistryReadKey::Query(std::string_view valueName) const {
+    return registry_->query(path_, valueName);
+}
+
+std::optional<RegistryReadKey> Registry::OpenReadOnly(std::uint32_t root,
+                                                      std::string_view subKey) const {
+    auto path = FullPath(root, subKey);
+    if (!path) return std::nullopt;
+    Store store = Load(file_);
+    if (!store.contains(Lower(*path))) return std::nullopt;
+    return RegistryReadKey(this, *path);
+}
+
+bool Registry::KeyExists(std::uint32_t root, std::string_view subKey) const {
+    return OpenReadOnly(root, subKey).has_value();
+}
+
+void Registry::SetValue(std::uint32_t root, std::string_view subKey, std::string_view name,
+                        const RegistryValue& value) {
+    auto path = FullPath(root, subKey);
+    if (!path) RaiseError(err::InvalidProcedureCall);
+    Store store = Load(file_);
+    Key& key = Ensure(store, *path);
+    bool replaced = false;
+    for (auto& [n, v] : key.values) {
+        if (SameName(n, name)) {
+            v = value;
+            replaced = true;
+        }
+    }
+    if (!replaced) key.values.emplace_back(std::string(name), value);
+    Save(file_, store);
+}
+
+void Registry::SetString(std::uint32_t root, std::string_view subKey, std::string_view name,
+                         std::string_view value) {
+    SetValue(root, subKey, name, RegistryValue{RegistryType::String, std::string(value), 0});
+}
+
+void Registry::SetExpandString(std::uint32_t root, std::string_view subKey, std::string_view name,
+                               std::string_view value) {
+    SetValue(root, subKey, name, RegistryValue{RegistryType::ExpandString, std::string(value), 0});
+}
+
+void Registry::SetNumber(std::uint32_t root, std::string_view subKey, std::string_view name,
+                         std::uint32_t value) {
+    SetValue(root, subKey, name, RegistryValue{RegistryType::Number, {}, value});
+}
+
+bool Registry::DeleteKey(std::uint32_t root, std::string_view subKey) {
+    auto path = FullPath(root, subKey);
+    if (!path || path == RootName(root)) return false;
+    Store store = Load(file_);
+    std::string lower = Lower(*path);
+    if (!store.contains(lower)) return false;
+    std::string prefix = lower + "\\";
+    std::erase_if(store, [&](const auto& kv) {
+        return kv.first == lower || kv.first.compare(0, prefix.size(), prefix) == 0;
+    });
+    Save(file_, store);
+    return true;
+}
+
+bool Registry::DeleteValue(std::uint32_t root, std::string_view subKey, std::string_view name) {
+    auto path = FullPath(root, subKey);
+    if (!path) return false;
+    Store store = Load(file_);
+    auto it = store.find(Lower(*path));
+    if (it == store.end()) return false;
+    auto n =
+        std::erase_if(it->second.values, [&](const auto& v) { return SameName(v.first, name); });
+    if (n == 0) return false;
+    Save(file_, store);
+    return true;
+}
+
+} // namespace dadaridoza::platform
