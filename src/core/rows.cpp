@@ -1,0 +1,233 @@
+// The row table's operations: add (split the texts, insert or append), remove, remove the
+// selected rows, clear, count, and the index of the last added row. Row records move by
+// value; the stored row numbers of the control (ListIndex, TopIndex, ...) are left as they
+// are by every one of them.
+#include <vector>
+
+#include "core/list_core_internal.h"
+#include "dadaridoza/daDariDoza.h"
+#include "dadaridoza/platform/message_loop.h"
+
+namespace dadaridoza {
+
+using platform::Variant;
+
+namespace {
+
+// The parts of a row's texts, as many as there are columns: split at every occurrence of
+// the separator, missing ones empty. An empty separator gives the whole text as one part,
+// an empty text no parts.
+void SplitTexts(std::string_view texts, std::string_view separator, std::size_t columns,
+                std::vector<std::string_view>& parts) {
+    parts.clear();
+    if (!texts.empty()) {
+        if (separator.empty()) {
+            parts.push_back(texts);
+        } else {
+            std::size_t start = 0;
+            while (parts.size() < columns) {
+                const std::size_t at = texts.find(separator, start);
+                if (at == std::string_view::npos) {
+                    parts.push_back(texts.substr(start));
+                    break;
+                }
+                parts.push_back(texts.substr(start, at - start));
+                start = at + separator.size();
+            }
+        }
+    }
+    parts.resize(columns);
+}
+
+} // namespace
+
+std::int32_t daDariDoza::RowsCount() {
+    Procedure p{"RowsCount", kUserControl, core::kListModule};
+    std::int32_t result = 0;
+    p.run([&] {
+        p.step(10, [&] {
+            if (state_.RowsInitialized) result = state_.Rows.UBound() + 1;
+        });
+    });
+    return result;
+}
+
+std::int32_t daDariDoza::NewIndex() {
+    return core::GuardedRead<std::int32_t>("NewIndex", [&] { return state_.NewIndex; });
+}
+
+void daDariDoza::RowsAdd(Variant& aIndex, std::string_view aSplit, std::string_view aItemTexts) {
+    Procedure p{"RowsAdd", kUserControl, core::kListModule};
+    p.run([&] {
+        std::int32_t columns = 0;
+        if (p.test(10, [&] { return (columns = ColumnsCount()) == 0; })) p.leave();
+        std::vector<std::string_view> parts;
+        p.step(20,
+               [&] { SplitTexts(aItemTexts, aSplit, static_cast<std::size_t>(columns), parts); });
+
+        // The position is settled before the table grows, so an unusable one leaves no
+        // half-made row behind. The new row's element is the table's new upper bound.
+        const std::int32_t upper = RowsCount();
+        std::int32_t position = upper;
+        if (p.test(30, [&] {
+                const double wanted = aIndex.ToDouble();
+                if (wanted < 0 || wanted > upper) return true;
+                position = aIndex.ToLong();
+                return false;
+            })) {
+            p.step(40, [&] {
+                position = upper;
+                aIndex = Variant(upper);
+            });
+        }
+
+        if (!p.step(50, [&] {
+                ListViewRow row;
+                row.Items.Reserve(parts.size());
+                const CellStyleRef style = NewCellStyle();
+                for (std::string_view part : parts) {
+                    ListViewItem cell(part, style);
+                    cell.Enabled(platform::VTrue);
+                    row.Items.Add(std::move(cell));
+                }
+                if (state_.RowsInitialized) {
+                    state_.Rows.Append() = std::move(row);
+                } else {
+                    state_.Rows.MakeSingle();
+                    state_.Rows[0] = std::move(row);
+                    state_.RowsInitialized = true;
+                }
+                state_.Rows.MoveRecord(static_cast<std::size_t>(upper),
+                                       static_cast<std::size_t>(position));
+            }))
+            p.leave();
+
+        p.step(60, [&] {
+            ListViewRow& row = state_.Rows.at(position);
+            row.Enabled = platform::VTrue;
+            row.Selected = platform::VFalse;
+            row.Checked = platform::VFalse;
+            row.TextPosition = state_.TextPositionDefault;
+            state_.NewIndex = position;
+        });
+        if (p.test(70, [&] { return state_.AutoCheckScroll.IsTrue(); }))
+            p.step(80, [&] { CheckScroll(); });
+        p.step(90, [&] { CheckForRedraw(); });
+    });
+}
+
+void daDariDoza::RowsRemove(Variant& Index) {
+    Procedure p{"RowsRemove", kUserControl, core::kListModule};
+    p.run([&] {
+        if (p.test(10, [&] { return !state_.RowsInitialized; })) p.leave();
+        // A text that is not a number fails here, and nothing is removed.
+        bool inRange = false;
+        p.step(20, [&] {
+            const double wanted = Index.ToDouble();
+            inRange = wanted >= 1 && wanted <= state_.Rows.UBound() + 1;
+        });
+        if (inRange) {
+            std::int32_t r = 0;
+            p.step(30, [&] {
+                r = Index.ToLong();
+                Index = Variant(r);
+            });
+            std::int32_t lastColumn = -1;
+            p.step(40, [&] { lastColumn = state_.Columns.UBound(); });
+            for (std::int32_t c = 0; c <= lastColumn; ++c) {
+                p.step(50, [&] {
+                    if (ItemChecked(Index, Variant(c + 1)).IsTrue()) {
+                        ColumnHeader& column = state_.Columns.at(c);
+                        column.ItemsChecked(column.ItemsChecked() - 1);
+                    }
+                });
+            }
+            std::int32_t before = 0;
+            std::int32_t moved = 0;
+            p.step(60, [&] {
+                before = RowsCount();
+                // The records are moved before the first yield, so what the host does in a
+                // yield meets a consistent table and no row is lost or doubled.
+                if (before >= 2) {
+                    state_.Rows.RemoveAt(static_cast<std::size_t>(r - 1));
+                    moved = before - r;
+                    ++rowsRemoved_;
+                }
+            });
+            // One yield per moved row.
+            for (std::int32_t m = 0; m < moved; ++m)
+                p.step(70, [&] { platform::DoEvents(); });
+            if (p.test(80, [&] { return before < 2; })) {
+                p.step(90, [&] {
+                    RowsClear();
+                    ++rowsRemoved_;
+                });
+            }
+            p.step(100, [&] { CheckForRedraw(); });
+        }
+        if (p.test(110, [&] { return state_.AutoCheckScroll.IsTrue(); }))
+            p.step(120, [&] { CheckScroll(); });
+    });
+}
+
+void daDariDoza::RowsSelectedRemove() {
+    Procedure p{"RowsSelectedRemove", kUserControl, core::kListModule};
+    const platform::VBool keptAutoCheckScroll = state_.AutoCheckScroll;
+    const platform::VBool keptAutoRedraw = state_.AutoRedraw;
+    // Put back on every path, also when a failure leaves the procedure early.
+    struct Restore {
+        ListViewState& s;
+        platform::VBool autoCheckScroll, autoRedraw;
+        ~Restore() {
+            s.AutoCheckScroll = autoCheckScroll;
+            s.AutoRedraw = autoRedraw;
+            s.RedrawBusy = false;
+        }
+    };
+    p.run([&] {
+        {
+            Restore restore{state_, keptAutoCheckScroll, keptAutoRedraw};
+            state_.AutoCheckScroll = platform::VFalse;
+            state_.AutoRedraw = platform::VFalse;
+            state_.RedrawBusy = true;
+            std::int32_t i = 1;
+            while (p.loop(10, [&] { return i <= RowsCount(); })) {
+                bool selected = false;
+                p.step(20, [&] { selected = state_.Rows.at(i - 1).Selected.IsTrue(); });
+                if (selected) {
+                    const std::uint64_t removedBefore = rowsRemoved_;
+                    p.step(30, [&] { RowsRemove(Variant(i)); });
+                    // A row that could not be removed is passed over instead of being tried
+                    // forever.
+                    if (rowsRemoved_ == removedBefore) ++i;
+                } else {
+                    ++i;
+                }
+            }
+        }
+        p.step(40, [&] { CheckScroll(); });
+        p.step(50, [&] { Redraw(); });
+    });
+}
+
+void daDariDoza::RowsClear() {
+    Procedure p{"RowsClear", kUserControl, core::kListModule};
+    p.run([&] {
+        p.step(10, [&] {
+            state_.Rows.MakeCleared();
+            state_.RowsInitialized = false;
+        });
+        if (p.test(20, [&] { return ColumnsCount() >= 1; })) {
+            p.step(30, [&] {
+                const std::int32_t last = state_.Columns.UBound();
+                for (std::int32_t c = 0; c <= last; ++c)
+                    state_.Columns.at(c).ItemsChecked(0);
+            });
+        }
+        p.step(40, [&] { CheckForRedraw(); });
+        if (p.test(50, [&] { return state_.AutoCheckScroll.IsTrue(); }))
+            p.step(60, [&] { CheckScroll(); });
+    });
+}
+
+} // namespace dadaridoza
