@@ -112,10 +112,10 @@ void ReportError(std::int32_t number, std::string_view description, std::string_
     }
 }
 
-std::string GetRegValue(std::uint32_t root, std::string_view subKey, std::string_view valueName) {
-    auto key = platform::Registry::Current().OpenReadOnly(root, subKey);
+std::string GetRegValue(std::uint32_t Root, std::string_view SubKey, std::string_view ValueName) {
+    auto key = platform::Registry::Current().OpenReadOnly(Root, SubKey);
     if (!key) return {};
-    auto value = key->Query(valueName);
+    auto value = key->Query(ValueName);
     if (!value) return {};
     switch (value->type) {
     case platform::RegistryType::String:

@@ -21,7 +21,7 @@ void ReportError(std::int32_t number, std::string_view description, std::string_
 // A registry value as text: strings as stored (environment references unexpanded; longer
 // than 1023 bytes in the ANSI code page: empty), 32-bit numbers in decimal, missing keys or
 // values the empty text. Opens the key read-only.
-std::string GetRegValue(std::uint32_t root, std::string_view subKey, std::string_view valueName);
+std::string GetRegValue(std::uint32_t Root, std::string_view SubKey, std::string_view ValueName);
 
 // The full path of the host's executable, whatever its length; empty when unknown.
 std::string GetHostExeName();
