@@ -1,0 +1,209 @@
+// Sort, SortColumnIndex and the two partitioning procedures of daDariDoza. The column's texts
+// are read once through ItemText and converted once into keys of their own type; the rows are
+// then ordered by those keys and moved as whole records in one pass.
+
+#include "dadaridoza/daDariDoza.h"
+
+#include "core/procedure.h"
+#include "core/sorting.h"
+#include "dadaridoza/Error.h"
+#include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/locale.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace dadaridoza {
+
+namespace {
+
+constexpr std::string_view kModuleName = "daDariDoza";
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Builds the keys of one range and sorts them; returns the order of the old positions.
+template <bool Descending, class Key, class Convert>
+std::vector<std::uint32_t> OrderBy(std::vector<std::string>& texts, Convert&& convert) {
+    std::vector<sorting::Keyed<Key>> items;
+    items.reserve(texts.size());
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        items.push_back({convert(texts[k]), static_cast<std::uint32_t>(k)});
+    sorting::QuickSort<Descending>(items, 0, static_cast<std::int64_t>(items.size()) - 1);
+    std::vector<std::uint32_t> order(items.size());
+    for (std::size_t k = 0; k < items.size(); ++k)
+        order[k] = items[k].row;
+    return order;
+}
+
+} // namespace
+
+void daDariDoza::Sort(std::int32_t Column, cSortMode SortMode, cSortType SortType) {
+    Procedure p{"Sort", kUserControl, kModuleName};
+    p.run([&] {
+        std::int32_t columns = 0, rows = 0;
+        p.step(10, [&] { columns = ColumnsCount(); });
+        if (p.test(20, [&] { return columns == 0; })) p.leave();
+        p.step(30, [&] { rows = RowsCount(); });
+        if (p.test(40, [&] { return rows == 0; })) p.leave();
+        // A column that names none (0, below -1, beyond the last) changes nothing.
+        if (p.test(50, [&] { return Column > columns || Column == 0 || Column < -1; })) p.leave();
+        if (p.test(60, [&] { return Column == -1; })) {
+            p.step(70, [&] {
+                state_.SortDirection = 0;
+                state_.SortColumn = -1;
+            });
+            p.step(80, [&] { CheckForRedraw(); });
+            p.leave();
+        }
+
+        // Every text is read, also after the first one with content: the same texts become
+        // the keys, so the column is read once per sort.
+        std::vector<std::string> texts;
+        bool hasContent = false;
+        p.step(90, [&] {
+            texts.reserve(static_cast<std::size_t>(rows));
+            for (std::int32_t r = 1; r <= rows; ++r) {
+                texts.push_back(ItemText(platform::Variant(r), platform::Variant(Column)));
+                if (!IsBlank(texts.back())) hasContent = true;
+            }
+        });
+
+        // A sort type outside the three is handled like an unknown mode: nothing moves.
+        const bool knownType =
+            SortType == cSortText || SortType == cSortNumeric || SortType == cSortDate;
+        if (hasContent && knownType && texts.size() == static_cast<std::size_t>(rows)) {
+            if (SortMode == cAscending) {
+                bool sorted = false;
+                p.step(100, [&] {
+                    sorted = SortRowRange(false, state_.Rows, Column, SortType, {}, {}, &texts);
+                });
+                // A key that could not be converted was reported; the order is untouched.
+                if (!sorted) p.leave();
+                state_.SortDirection = 1;
+                state_.SortColumn = Column - 1;
+            } else if (SortMode == cDescending) {
+                bool sorted = false;
+                p.step(110, [&] {
+                    sorted = SortRowRange(true, state_.Rows, Column, SortType, {}, {}, &texts);
+                });
+                if (!sorted) p.leave();
+                state_.SortDirection = 0;
+                state_.SortColumn = Column - 1;
+            }
+        }
+        p.step(120, [&] { RaiseEvent(&__daDariDoza::SortDone); });
+    });
+}
+
+std::int32_t daDariDoza::SortColumnIndex() {
+    Procedure p{"SortColumnIndex", kUserControl, kModuleName};
+    std::int32_t result = 0;
+    p.run([&] {
+        p.step(10, [&] { result = state_.SortColumn == -1 ? -1 : state_.SortColumn + 1; });
+    });
+    return result;
+}
+
+bool daDariDoza::QuickSortAsc(RowTable& rows, std::int32_t column, cSortType sortType,
+                              const platform::Variant& first, const platform::Variant& last) {
+    return SortRowRange(false, rows, column, sortType, first, last, nullptr);
+}
+
+bool daDariDoza::QuickSortDesc(RowTable& rows, std::int32_t column, cSortType sortType,
+                               const platform::Variant& first, const platform::Variant& last) {
+    return SortRowRange(true, rows, column, sortType, first, last, nullptr);
+}
+
+bool daDariDoza::SortRowRange(bool descending, RowTable& rows, std::int32_t column,
+                              cSortType sortType, const platform::Variant& first,
+                              const platform::Variant& last, std::vector<std::string>* texts) {
+    Procedure p{descending ? "QuickSortDesc" : "QuickSortAsc", kUserControl, kModuleName};
+    bool sorted = false;
+    p.run([&] {
+        std::int64_t lo = 0, hi = -1;
+        p.step(10, [&] {
+            lo = first.IsEmpty() ? rows.LBound() : first.ToLong();
+            hi = last.IsEmpty() ? rows.UBound() : last.ToLong();
+            if (lo < rows.LBound() || hi > rows.UBound())
+                platform::RaiseError(platform::err::SubscriptOutOfRange);
+        });
+        if (hi < lo) {
+            sorted = true;
+            p.leave();
+        }
+        const std::size_t n = static_cast<std::size_t>(hi - lo + 1);
+
+        std::vector<std::string> ownTexts;
+        if (texts == nullptr || texts->size() != n) {
+            p.step(20, [&] {
+                ownTexts.reserve(n);
+                for (std::int64_t r = lo; r <= hi; ++r)
+                    ownTexts.push_back(
+                        ItemText(platform::Variant(r + 1), platform::Variant(column)));
+            });
+            texts = &ownTexts;
+        }
+        if (texts->size() != n) p.leave();
+
+        // A text that is no number (or no date) is a type mismatch: with SilentError off it is
+        // reported once and nothing moves; with it on, such keys order before all others.
+        bool unconvertible = false;
+        auto numberKey = [&](std::optional<double> v) {
+            if (!v || *v != *v) {
+                unconvertible = true;
+                return sorting::NumberKey{false, 0};
+            }
+            return sorting::NumberKey{true, *v};
+        };
+
+        std::vector<std::uint32_t> order;
+        p.step(30, [&] {
+            const platform::Locale& locale = platform::Locale::Current();
+            switch (sortType) {
+            case cSortText: {
+                auto key = [&](std::string& t) { return locale.ToLower(t); };
+                order = descending ? OrderBy<true, std::string>(*texts, key)
+                                   : OrderBy<false, std::string>(*texts, key);
+                break;
+            }
+            case cSortNumeric:
+            case cSortDate: {
+                auto key = [&](std::string& t) {
+                    return numberKey(sortType == cSortNumeric ? locale.ParseNumber(t)
+                                                              : locale.ParseDate(t));
+                };
+                order = descending ? OrderBy<true, sorting::NumberKey>(*texts, key)
+                                   : OrderBy<false, sorting::NumberKey>(*texts, key);
+                break;
+            }
+            default:
+                break;
+            }
+        });
+        p.step(40, [&] {
+            if (unconvertible && !Error::SilentErrorFlag().IsTrue())
+                platform::RaiseError(platform::err::TypeMismatch);
+        });
+        if (order.size() != n) p.leave();
+
+        // Move the records into their new places in one pass.
+        p.step(50, [&] {
+            auto& records = rows.records();
+            std::vector<ListViewRow> moved;
+            moved.reserve(n);
+            for (std::uint32_t k : order)
+                moved.push_back(std::move(records[static_cast<std::size_t>(lo) + k]));
+            for (std::size_t k = 0; k < n; ++k)
+                records[static_cast<std::size_t>(lo) + k] = std::move(moved[k]);
+            sorted = true;
+        });
+    });
+    return sorted;
+}
+
+} // namespace dadaridoza

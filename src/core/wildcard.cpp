@@ -1,0 +1,238 @@
+// Compiling and matching wildcard patterns. See wildcard.h for the language.
+
+#include "core/wildcard.h"
+
+#include "core/procedure.h"
+#include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/locale.h"
+
+namespace dadaridoza::wildcard {
+
+namespace {
+
+constexpr char32_t kInvalidByteBase = 0xDC00;
+
+// Decodes one character at text[i], advancing i; malformed input yields one escaped byte.
+char32_t NextChar(std::string_view text, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    std::size_t len = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        len = 2, cp = b0 & 0x1F, min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3, cp = b0 & 0x0F, min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4, cp = b0 & 0x07, min = 0x10000;
+    }
+    if (len == 0 || i + len > text.size()) {
+        ++i;
+        return kInvalidByteBase + b0;
+    }
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(text[i + k]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return kInvalidByteBase + b0;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return kInvalidByteBase + b0;
+    }
+    i += len;
+    return cp;
+}
+
+} // namespace
+
+std::size_t Utf8PrefixBytes(std::string_view text, std::size_t chars) {
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < chars && i < text.size(); ++k)
+        NextChar(text, i);
+    return i;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    DecodeFolded(text, nullptr, out);
+}
+
+void DecodeFolded(std::string_view text, CaseFold fold, std::u32string& out) {
+    out.clear();
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char32_t c = NextChar(text, i);
+        out.push_back(fold ? fold(c) : c);
+    }
+}
+
+std::optional<Pattern> Pattern::Compile(std::string_view pattern, CaseFold fold) {
+    std::u32string p;
+    DecodeUtf8(pattern, p);
+
+    Pattern result;
+    result.fold_ = fold;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const char32_t c = p[i];
+        switch (c) {
+        case U'?':
+            result.tokens_.push_back({Kind::AnyChar});
+            break;
+        case U'#':
+            result.tokens_.push_back({Kind::Digit});
+            break;
+        case U'*':
+            // Consecutive stars mean the same as one; collapsing them keeps matching linear.
+            if (result.tokens_.empty() || result.tokens_.back().kind != Kind::Star)
+                result.tokens_.push_back({Kind::Star});
+            break;
+        case U'[': {
+            CharSet set;
+            std::size_t j = i + 1;
+            if (j < p.size() && p[j] == U'!') {
+                set.negate = true;
+                ++j;
+            }
+            bool closed = false;
+            while (j < p.size()) {
+                const char32_t lo = p[j];
+                if (lo == U']') {
+                    closed = true;
+                    break;
+                }
+                // "a-z" is a range unless the "-" is the last thing in the list.
+                if (j + 2 < p.size() && p[j + 1] == U'-' && p[j + 2] != U']') {
+                    const char32_t hi = p[j + 2];
+                    if (hi < lo) return std::nullopt;
+                    set.ranges.push_back({lo, hi});
+                    j += 3;
+                } else {
+                    set.ranges.push_back({lo, lo});
+                    ++j;
+                }
+            }
+            if (!closed) return std::nullopt;
+            if (fold) {
+                // Text comparison: a folded character may fall in the folded range as well.
+                const std::size_t written = set.ranges.size();
+                for (std::size_t k = 0; k < written; ++k) {
+                    const char32_t flo = fold(set.ranges[k].lo);
+                    const char32_t fhi = fold(set.ranges[k].hi);
+                    if (flo <= fhi && (flo != set.ranges[k].lo || fhi != set.ranges[k].hi))
+                        set.ranges.push_back({flo, fhi});
+                }
+            }
+            result.tokens_.push_back(
+                {Kind::Set, 0, static_cast<std::uint32_t>(result.sets_.size())});
+            result.sets_.push_back(std::move(set));
+            i = j;
+            break;
+        }
+        default:
+            result.tokens_.push_back({Kind::Literal, fold ? fold(c) : c});
+            break;
+        }
+    }
+    return result;
+}
+
+bool Pattern::TokenMatches(const Token& t, char32_t c) const {
+    switch (t.kind) {
+    case Kind::Literal:
+        return t.ch == c;
+    case Kind::AnyChar:
+        return true;
+    case Kind::Digit:
+        return c >= U'0' && c <= U'9';
+    case Kind::Set: {
+        const CharSet& s = sets_[t.set];
+        bool in = false;
+        for (const Range& r : s.ranges) {
+            if (c >= r.lo && c <= r.hi) {
+                in = true;
+                break;
+            }
+        }
+        return in != s.negate;
+    }
+    case Kind::Star:
+        break;
+    }
+    return false;
+}
+
+bool Pattern::Matches(std::u32string_view text) const {
+    // Every token but the star consumes exactly one character, so remembering only the last
+    // star and retrying from one character further is complete and never exponential.
+    const std::size_t n = text.size();
+    const std::size_t m = tokens_.size();
+    std::size_t ti = 0, pi = 0;
+    std::size_t starP = m, starT = 0;
+    while (ti < n) {
+        if (pi < m && tokens_[pi].kind == Kind::Star) {
+            starP = pi++;
+            starT = ti;
+        } else if (pi < m && TokenMatches(tokens_[pi], text[ti])) {
+            ++ti;
+            ++pi;
+        } else if (starP != m) {
+            pi = starP + 1;
+            ti = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (pi < m && tokens_[pi].kind == Kind::Star)
+        ++pi;
+    return pi == m;
+}
+
+bool Pattern::Matches(std::string_view utf8Text) const {
+    thread_local std::u32string buffer;
+    DecodeFolded(utf8Text, fold_, buffer);
+    return Matches(std::u32string_view(buffer));
+}
+
+} // namespace dadaridoza::wildcard
+
+namespace dadaridoza {
+
+namespace {
+
+constexpr std::int32_t kInvalidPatternError = 93;
+
+platform::VBool LikeComp(std::string_view name, std::string_view module, const std::string& text,
+                         const std::string& pattern, wildcard::CaseFold fold) {
+    Procedure p{name, kModule, module};
+    platform::VBool result;
+    p.run([&] {
+        std::optional<wildcard::Pattern> compiled;
+        p.step(10, [&] {
+            compiled = wildcard::Pattern::Compile(pattern, fold);
+            if (!compiled) platform::RaiseError(kInvalidPatternError, "Invalid pattern string");
+        });
+        p.step(20, [&] { result = compiled && compiled->Matches(std::string_view(text)); });
+    });
+    return result;
+}
+
+} // namespace
+
+char32_t FoldWithCurrentLocale(char32_t c) {
+    return platform::Locale::Current().ToLower(c);
+}
+
+platform::VBool LikeCompBinary(const std::string& text, const std::string& pattern) {
+    return LikeComp("LikeCompBinary", "basCompareBinary", text, pattern, nullptr);
+}
+
+platform::VBool LikeCompText(const std::string& text, const std::string& pattern) {
+    return LikeComp("LikeCompText", "basComparyText", text, pattern, &FoldWithCurrentLocale);
+}
+
+} // namespace dadaridoza

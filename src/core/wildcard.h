@@ -1,0 +1,79 @@
+#pragma once
+// The wildcard pattern language of FindItem: "?" any character, "*" any run, "#" a digit,
+// "[...]" a character list with ranges and a leading "!" to negate it, anything else itself.
+// A pattern is compiled once and then matched against many texts; matching works on Unicode
+// characters (UTF-8 decoded) and costs at most O(text x pattern): a star never backtracks
+// further than the most recent star.
+
+#include "dadaridoza/platform/variant.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dadaridoza::wildcard {
+
+// Lower-cases one character; text comparison folds both sides with it.
+using CaseFold = char32_t (*)(char32_t);
+
+// Decodes UTF-8 into characters. A byte that starts no valid sequence stands for itself as
+// one character in U+DC80..U+DCFF, so malformed text still matches consistently.
+void DecodeUtf8(std::string_view text, std::u32string& out);
+
+// How many bytes the first `chars` characters of a UTF-8 text take (all of it if shorter).
+std::size_t Utf8PrefixBytes(std::string_view text, std::size_t chars);
+
+class Pattern {
+  public:
+    // Returns no pattern for an unclosed "[" or a descending range. With a fold function the
+    // pattern compares without regard to case (the text must be folded by the same function).
+    static std::optional<Pattern> Compile(std::string_view pattern, CaseFold fold = nullptr);
+
+    // Whether the whole of the (already folded, for text comparison) text matches.
+    bool Matches(std::u32string_view text) const;
+    bool Matches(std::string_view utf8Text) const;
+
+    bool FoldsCase() const { return fold_ != nullptr; }
+    CaseFold Fold() const { return fold_; }
+
+  private:
+    enum class Kind : std::uint8_t { Literal, AnyChar, Digit, Star, Set };
+    struct Token {
+        Kind kind;
+        char32_t ch = 0;       // Literal
+        std::uint32_t set = 0; // Set: index into sets_
+    };
+    struct Range {
+        char32_t lo, hi;
+    };
+    struct CharSet {
+        bool negate = false;
+        std::vector<Range> ranges; // as written, plus their folded ends for text comparison
+    };
+
+    bool TokenMatches(const Token& t, char32_t c) const;
+
+    std::vector<Token> tokens_;
+    std::vector<CharSet> sets_;
+    CaseFold fold_ = nullptr;
+};
+
+// Folds a whole UTF-8 text into characters with the given function (nullptr: no folding).
+void DecodeFolded(std::string_view text, CaseFold fold, std::u32string& out);
+
+} // namespace dadaridoza::wildcard
+
+namespace dadaridoza {
+
+// Whether the whole text matches the pattern, comparing characters by their codes
+// (LikeCompBinary) or without regard to case by the current locale (LikeCompText). An invalid
+// pattern is reported under the function's own name and gives false.
+platform::VBool LikeCompBinary(const std::string& text, const std::string& pattern);
+platform::VBool LikeCompText(const std::string& text, const std::string& pattern);
+
+// The locale's lower-casing of one character, as the text comparison folds.
+char32_t FoldWithCurrentLocale(char32_t c);
+
+} // namespace dadaridoza

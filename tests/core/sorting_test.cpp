@@ -1,0 +1,360 @@
+// Sorting: the key sort on its own (permutation, order, shapes that break naive quicksorts),
+// then Sort on the control (text, numeric, date, directions, records moving whole, the reset,
+// blank and unconvertible columns, invalid modes and types).
+
+#include "core/sorting.h"
+
+#include "dadaridoza/Error.h"
+#include "dadaridoza/daDariDoza.h"
+#include "dadaridoza/platform/locale.h"
+#include "dadaridoza/platform/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dadaridoza::sorting::Keyed;
+using dadaridoza::sorting::MiddleIndex;
+using dadaridoza::sorting::NumberKey;
+using dadaridoza::sorting::QuickSort;
+
+std::vector<Keyed<int>> MakeItems(const std::vector<int>& keys) {
+    std::vector<Keyed<int>> items;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        items.push_back({keys[i], static_cast<std::uint32_t>(i)});
+    return items;
+}
+
+template <bool Descending> void ExpectSortedPermutation(const std::vector<int>& keys) {
+    auto items = MakeItems(keys);
+    QuickSort<Descending>(items, 0, static_cast<std::int64_t>(items.size()) - 1);
+    std::vector<bool> seen(keys.size());
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        ASSERT_LT(items[k].row, keys.size());
+        ASSERT_FALSE(seen[items[k].row]) << "row " << items[k].row << " twice";
+        seen[items[k].row] = true;
+        ASSERT_EQ(items[k].key, keys[items[k].row]);
+        if (k > 0) {
+            if (Descending)
+                ASSERT_GE(items[k - 1].key, items[k].key) << "at " << k;
+            else
+                ASSERT_LE(items[k - 1].key, items[k].key) << "at " << k;
+        }
+    }
+}
+
+TEST(SortKeys, MiddleIndexRoundsHalfToEven) {
+    EXPECT_EQ(MiddleIndex(0, 1), 0);
+    EXPECT_EQ(MiddleIndex(1, 2), 2);
+    EXPECT_EQ(MiddleIndex(2, 3), 2);
+    EXPECT_EQ(MiddleIndex(0, 4), 2);
+}
+
+TEST(SortKeys, RandomizedSortedPermutation) {
+    std::mt19937 rng(20261227);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<int> keys(rng() % 300);
+        const int range = 1 + static_cast<int>(rng() % 50); // many duplicates at times
+        for (int& k : keys)
+            k = static_cast<int>(rng() % range);
+        ExpectSortedPermutation<false>(keys);
+        ExpectSortedPermutation<true>(keys);
+    }
+}
+
+TEST(SortKeys, LargeShapedInputsKeepStackAndOrder) {
+    const int n = 300000;
+    std::vector<int> sorted(n), reversed(n), equal(n, 7), organ(n);
+    for (int i = 0; i < n; ++i) {
+        sorted[i] = i;
+        reversed[i] = n - i;
+        organ[i] = i < n / 2 ? i : n - i;
+    }
+    for (const auto* keys : {&sorted, &reversed, &equal, &organ}) {
+        ExpectSortedPermutation<false>(*keys);
+        ExpectSortedPermutation<true>(*keys);
+    }
+}
+
+TEST(SortKeys, SubRangeOnly) {
+    auto items = MakeItems({9, 8, 7, 6, 5});
+    QuickSort<false>(items, 1, 3);
+    EXPECT_EQ(items[0].key, 9);
+    EXPECT_EQ(items[1].key, 6);
+    EXPECT_EQ(items[3].key, 8);
+    EXPECT_EQ(items[4].key, 5);
+}
+
+TEST(SortKeys, UnconvertibleNumbersOrderFirst) {
+    NumberKey bad{false, 0}, low{true, -1e300}, high{true, 5};
+    EXPECT_TRUE(bad < low);
+    EXPECT_FALSE(low < bad);
+    EXPECT_FALSE(bad < bad);
+    EXPECT_TRUE(low < high);
+}
+
+// ---- Sort on the control ----
+
+using dadaridoza::daDariDoza;
+using dadaridoza::Error;
+using dadaridoza::platform::Locale;
+using dadaridoza::platform::RecordingMessageBox;
+using dadaridoza::platform::Variant;
+using namespace dadaridoza; // the enumerations
+
+struct SortDoneCounter : __daDariDoza {
+    int sortDone = 0;
+    void SortDone() override { ++sortDone; }
+};
+
+// A list of two columns: the key under test and the row's original position, so that every
+// check can see which record went where.
+class SortTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Error::ResetForTests();
+        Locale::SetCurrent(Locale::EnUS());
+        list.InitProperties();
+        list.SetEventSink(&events);
+    }
+    void TearDown() override {
+        list.SetEventSink(nullptr);
+        Error::ResetForTests();
+        Locale::SetCurrent(Locale::EnUS());
+    }
+
+    void Fill(const std::vector<std::string>& keys) {
+        list.ColumnsAdd("key");
+        list.ColumnsAdd("id");
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            list.RowsAdd(-1, "|", keys[i] + "|" + std::to_string(i));
+    }
+    std::vector<std::string> Column(int column) {
+        std::vector<std::string> out;
+        for (int r = 1; r <= list.RowsCount(); ++r)
+            out.push_back(list.ItemText(r, column));
+        return out;
+    }
+    std::vector<std::string> Keys() { return Column(1); }
+    std::vector<std::string> Ids() { return Column(2); }
+    void ExpectRecord(std::int32_t column, int direction) {
+        EXPECT_EQ(list.SortColumnIndex(), column);
+        EXPECT_EQ(list.state_.SortDirection, direction);
+    }
+
+    RecordingMessageBox reports;
+    SortDoneCounter events;
+    daDariDoza list;
+};
+
+using Texts = std::vector<std::string>;
+
+TEST_F(SortTest, TextIgnoresCaseAndComparesDigitsAsCharacters) {
+    Fill({"b", "A", "10", "C", "a", "2"});
+    list.Sort(1, cAscending, cSortText);
+    Texts keys = Keys();
+    EXPECT_EQ((Texts{keys[0], keys[1], keys[4], keys[5]}), (Texts{"10", "2", "b", "C"}));
+    EXPECT_EQ((std::set<std::string>{keys[2], keys[3]}), (std::set<std::string>{"a", "A"}));
+    ExpectRecord(1, 1);
+
+    list.Sort(1, cDescending); // the type defaults to text
+    keys = Keys();
+    EXPECT_EQ((Texts{keys[0], keys[1], keys[4], keys[5]}), (Texts{"C", "b", "2", "10"}));
+    ExpectRecord(1, 0);
+    EXPECT_EQ(events.sortDone, 2);
+    EXPECT_TRUE(reports.calls().empty());
+}
+
+TEST_F(SortTest, NumbersFollowTheLocale) {
+    Fill({"10", "9", " 100 ", "1.5", "-3", "1e1"});
+    list.Sort(1, cAscending, cSortNumeric);
+    const Texts asc = Keys();
+    EXPECT_EQ(asc[0], "-3");
+    EXPECT_EQ(asc[1], "1.5");
+    EXPECT_EQ(asc[2], "9");
+    EXPECT_EQ((std::set<std::string>{asc[3], asc[4]}), (std::set<std::string>{"10", "1e1"}));
+    EXPECT_EQ(asc[5], " 100 ");
+
+    list.Sort(1, cDescending, cSortNumeric);
+    EXPECT_EQ(Keys().front(), " 100 ");
+    EXPECT_EQ(Keys().back(), "-3");
+    ExpectRecord(1, 0);
+}
+
+TEST_F(SortTest, DecimalCommaUnderGermanLocale) {
+    Locale::SetCurrent(Locale::DeDE());
+    Fill({"2", "1,5", "1", "1.000"}); // "1.000" is a thousand with German grouping
+    list.Sort(1, cAscending, cSortNumeric);
+    EXPECT_EQ(Keys(), (Texts{"1", "1,5", "2", "1.000"}));
+}
+
+TEST_F(SortTest, DatesCompareAsPointsInTime) {
+    Fill({"1/2/2000", "12/31/1999", "3/4/1998 10:00", "3/4/1998 9:00"});
+    list.Sort(1, cAscending, cSortDate);
+    EXPECT_EQ(Keys(), (Texts{"3/4/1998 9:00", "3/4/1998 10:00", "12/31/1999", "1/2/2000"}));
+    list.Sort(1, cDescending, cSortDate);
+    EXPECT_EQ(Keys().front(), "1/2/2000");
+
+    list.RowsClear();
+    list.ColumnsClear();
+    Locale::SetCurrent(Locale::DeDE());
+    Fill({"02.01.2000", "31.12.1999"});
+    list.Sort(1, cAscending, cSortDate);
+    EXPECT_EQ(Keys(), (Texts{"31.12.1999", "02.01.2000"}));
+}
+
+TEST_F(SortTest, RecordsMoveWholeAndStoredIndicesStay) {
+    Fill({"c", "a", "b"});
+    auto& rows = list.state_.Rows;
+    rows[0].Selected = platform::VTrue; // "c"
+    rows[0].Checked = platform::VTrue;
+    list.ItemChecked(3, 2, platform::VTrue); // "b", second column
+    list.ItemForeColor(2, 1, 0x0000FF);      // "a"
+    list.state_.ListIndex = 0;
+    list.Sort(1, cAscending);
+    EXPECT_EQ(Keys(), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(Ids(), (Texts{"1", "2", "0"}));
+    EXPECT_TRUE(rows[2].Selected.IsTrue() && rows[2].Checked.IsTrue());
+    EXPECT_FALSE(rows[0].Selected.IsTrue() || rows[0].Checked.IsTrue());
+    EXPECT_TRUE(list.ItemChecked(2, 2).IsTrue());
+    EXPECT_EQ(list.ItemForeColor(1, 1), 0x0000FFu);
+    EXPECT_EQ(list.state_.ListIndex, 0); // names the old position, now another row
+}
+
+TEST_F(SortTest, MinusOneClearsTheRecordAndAsksForARepaint) {
+    Fill({"b", "a"});
+    list.Sort(1, cAscending);
+    const auto repaints = list.state_.EffectCalls.CheckForRedraw;
+    list.Sort(-1);
+    ExpectRecord(-1, 0);
+    EXPECT_GT(list.state_.EffectCalls.CheckForRedraw, repaints);
+    EXPECT_EQ(events.sortDone, 1);
+    EXPECT_EQ(Keys(), (Texts{"a", "b"}));
+}
+
+TEST_F(SortTest, ColumnsThatNameNothingReturnAtOnce) {
+    Fill({"b", "a"});
+    list.Sort(2, cDescending);
+    for (std::int32_t column : {3, 0, -2}) {
+        SCOPED_TRACE(column);
+        list.Sort(column, cAscending);
+        EXPECT_EQ(Keys(), (Texts{"a", "b"}));
+        ExpectRecord(2, 0);
+    }
+    EXPECT_EQ(events.sortDone, 1);
+    EXPECT_TRUE(reports.calls().empty());
+}
+
+TEST_F(SortTest, EmptyListsDoNothingEvenForMinusOne) {
+    list.state_.SortColumn = 0;
+    list.state_.SortDirection = 1;
+    list.Sort(1, cAscending);
+    list.Sort(-1);
+    list.ColumnsAdd("only");
+    list.Sort(1, cAscending);
+    list.Sort(-1);
+    EXPECT_EQ(events.sortDone, 0);
+    ExpectRecord(1, 1);
+    EXPECT_TRUE(reports.calls().empty());
+}
+
+TEST_F(SortTest, NothingToSortStillTellsTheHost) {
+    // A blank column, no mode, an unknown mode or an unknown type: no row moves, the record
+    // stays, SortDone is raised.
+    struct Case {
+        std::vector<std::string> keys;
+        cSortMode mode;
+        cSortType type;
+    };
+    const Case cases[] = {
+        {{" ", "", "  "}, cAscending, cSortText},
+        {{"b", "c", "a"}, static_cast<cSortMode>(0), cSortText},
+        {{"b", "c", "a"}, static_cast<cSortMode>(3), cSortText},
+        {{"b", "c", "a"}, cAscending, static_cast<cSortType>(3)},
+        {{"b", "c", "a"}, cDescending, static_cast<cSortType>(-1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.keys) + " mode " + std::to_string(c.mode) + " type " +
+                     std::to_string(c.type));
+        list.RowsClear();
+        list.ColumnsClear();
+        Fill(c.keys);
+        list.state_.SortColumn = 1;
+        list.state_.SortDirection = 0;
+        events.sortDone = 0;
+        list.Sort(1, c.mode, c.type);
+        EXPECT_EQ(Keys(), c.keys);
+        ExpectRecord(2, 0);
+        EXPECT_EQ(events.sortDone, 1);
+    }
+}
+
+TEST_F(SortTest, UnconvertibleKeyIsReportedOnceAndMovesNothing) {
+    Fill({"3", "", "1", "x", "2"});
+    list.state_.SortColumn = 1;
+    list.state_.SortDirection = 0;
+    list.Sort(1, cAscending, cSortNumeric);
+    EXPECT_EQ(Keys(), (Texts{"3", "", "1", "x", "2"}));
+    ExpectRecord(2, 0);
+    EXPECT_EQ(events.sortDone, 0);
+    ASSERT_EQ(reports.calls().size(), 1u);
+    EXPECT_NE(reports.calls()[0].prompt.find("Error no.: 13"), std::string::npos);
+    EXPECT_NE(reports.calls()[0].prompt.find("/QuickSortAsc"), std::string::npos);
+}
+
+TEST_F(SortTest, SilentErrorPutsUnconvertibleKeysFirstAscendingLastDescending) {
+    Error::Global().SilentError(platform::VTrue);
+    Fill({"3", "", "1", "no date", "2"});
+    list.Sort(1, cAscending, cSortNumeric);
+    Texts keys = Keys();
+    EXPECT_EQ((std::set<std::string>{keys[0], keys[1]}), (std::set<std::string>{"", "no date"}));
+    EXPECT_EQ((Texts{keys[2], keys[3], keys[4]}), (Texts{"1", "2", "3"}));
+    ExpectRecord(1, 1);
+
+    list.Sort(1, cDescending, cSortNumeric);
+    keys = Keys();
+    EXPECT_EQ((Texts{keys[0], keys[1], keys[2]}), (Texts{"3", "2", "1"}));
+    EXPECT_EQ((std::set<std::string>{keys[3], keys[4]}), (std::set<std::string>{"", "no date"}));
+    ExpectRecord(1, 0);
+    EXPECT_TRUE(reports.calls().empty());
+    EXPECT_EQ(events.sortDone, 2);
+}
+
+TEST_F(SortTest, RandomizedResultIsASortedPermutation) {
+    std::mt19937 rng(8);
+    for (cSortType type : {cSortText, cSortNumeric}) {
+        for (cSortMode mode : {cAscending, cDescending}) {
+            list.RowsClear();
+            list.ColumnsClear();
+            std::vector<std::string> keys(500);
+            for (auto& k : keys)
+                k = std::to_string(static_cast<int>(rng() % 200) - 100);
+            Fill(keys);
+            list.Sort(1, mode, type);
+            const Texts sortedKeys = Keys(), ids = Ids();
+            std::vector<bool> seen(keys.size());
+            for (std::size_t k = 0; k < ids.size(); ++k) {
+                const std::size_t id = std::stoul(ids[k]);
+                ASSERT_FALSE(seen[id]);
+                seen[id] = true;
+                ASSERT_EQ(sortedKeys[k], keys[id]);
+                if (k == 0) continue;
+                const auto& a = sortedKeys[k - 1];
+                const auto& b = sortedKeys[k];
+                const bool inOrder = type == cSortText
+                                         ? (mode == cAscending ? a <= b : a >= b)
+                                         : (mode == cAscending ? std::stod(a) <= std::stod(b)
+                                                               : std::stod(a) >= std::stod(b));
+                ASSERT_TRUE(inOrder) << a << " then " << b;
+            }
+        }
+    }
+}
+
+} // namespace

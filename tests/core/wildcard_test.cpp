@@ -1,0 +1,103 @@
+// The wildcard language: a table of patterns and texts, invalid patterns, case folding, and
+// a pathological pattern that would take exponential time with naive backtracking.
+
+#include "core/wildcard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using dadaridoza::wildcard::Pattern;
+
+namespace {
+
+char32_t AsciiFold(char32_t c) {
+    return (c >= U'A' && c <= U'Z') ? c + 32 : c;
+}
+
+struct Case {
+    const char* pattern;
+    const char* text;
+    bool binary;
+    bool text_mode;
+};
+
+const Case kCases[] = {
+    // pattern      text        binary  text
+    {"", "", true, true},
+    {"", "a", false, false},
+    {"*", "", true, true},
+    {"*", "anything", true, true},
+    {"a*", "Apfel", false, true},
+    {"a*", "apfel", true, true},
+    {"A?fel", "Apfel", true, true},
+    {"A?fel", "Afel", false, false},
+    {"*99*", "1990", true, true},
+    {"*99*", "909", false, false},
+    {"##", "42", true, true},
+    {"##", "4x", false, false},
+    {"#", "", false, false},
+    {"[abc]", "b", true, true},
+    {"[abc]", "B", false, true},
+    {"[!abc]", "d", true, true},
+    {"[!abc]", "a", false, false},
+    {"[a-c]x", "bx", true, true},
+    {"[A-C]", "b", false, true},
+    {"[-a]", "-", true, true},
+    {"[a-]", "-", true, true},
+    {"[?*#[]", "*", true, true},
+    {"[?*#[]", "x", false, false},
+    {"a!b", "a!b", true, true},
+    {"]", "]", true, true},
+    {"[]", "a", false, false},
+    {"[!]", "a", true, true},
+    {"ä*", "Äpfel", false, true},
+    {"?", "ä", true, true}, // one character, two bytes
+    {"*a*b*c", "xxaxxbxxc", true, true},
+    {"*a*b*c", "xxaxxbxxcx", false, false},
+    {"a*a", "a", false, false},
+};
+
+TEST(Wildcard, Table) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string("pattern \"") + c.pattern + "\" text \"" + c.text + "\"");
+        auto bin = Pattern::Compile(c.pattern);
+        ASSERT_TRUE(bin);
+        EXPECT_EQ(bin->Matches(std::string_view(c.text)), c.binary);
+        auto txt = Pattern::Compile(c.pattern, [](char32_t ch) -> char32_t {
+            if (ch == U'Ä') return U'ä';
+            return AsciiFold(ch);
+        });
+        ASSERT_TRUE(txt);
+        EXPECT_EQ(txt->Matches(std::string_view(c.text)), c.text_mode);
+    }
+}
+
+TEST(Wildcard, InvalidPatterns) {
+    for (const char* p : {"[abc", "a[", "[z-a]", "[!", "x[a-"}) {
+        SCOPED_TRACE(p);
+        EXPECT_FALSE(Pattern::Compile(p));
+    }
+}
+
+TEST(Wildcard, NoExponentialBacktracking) {
+    // Naive recursion needs about C(n, k) steps here; the matcher needs n x k.
+    const std::string text(5000, 'a');
+    std::string pattern;
+    for (int i = 0; i < 30; ++i)
+        pattern += "*a";
+    pattern += "*b";
+    auto p = Pattern::Compile(pattern);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->Matches(std::string_view(text)));
+    EXPECT_TRUE(p->Matches(std::string_view(text + "b")));
+}
+
+TEST(Wildcard, MalformedUtf8IsMatchedByteForByte) {
+    const std::string bad = "a\xff"
+                            "b";
+    EXPECT_TRUE(Pattern::Compile("a?b")->Matches(std::string_view(bad)));
+    EXPECT_FALSE(Pattern::Compile("a??b")->Matches(std::string_view(bad)));
+}
+
+} // namespace
