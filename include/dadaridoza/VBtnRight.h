@@ -1,0 +1,30 @@
+#pragma once
+// The horizontal bar's right arrow button (shared mechanics in VBtnUp.h).
+
+#include "dadaridoza/VBtnUp.h"
+
+namespace dadaridoza {
+
+class __VBtnRight {
+  public:
+    virtual ~__VBtnRight() = default;
+    virtual void ValueDown() {}
+};
+
+// Steps toward Max.
+class VBtnRight : public ScrollArrowButton {
+  public:
+    VBtnRight() : ScrollArrowButton(ScrollArrowDirection::Right) {}
+    void SetEventSink(__VBtnRight* sink) { sink_ = sink; }
+    platform::VBool IsHover() const { return Hovered(); }
+
+  protected:
+    void RaiseStep() override {
+        if (sink_) sink_->ValueDown();
+    }
+
+  private:
+    __VBtnRight* sink_ = nullptr;
+};
+
+} // namespace dadaridoza
