@@ -1,0 +1,98 @@
+// dadaridoza-demo: the demo container. With a display it opens a window; with --png it plays
+// an optional script headless and writes a screenshot.
+//
+//   dadaridoza-demo                              the window (needs a display)
+//   dadaridoza-demo --script FILE --png OUT.png  scripted session, screenshot at the end
+//   dadaridoza-demo --png OUT.png                the first frame, headless
+//   --form FILE   load the form from a form file     --save FILE   save it when done
+//   --screenshot OUT.png [--quit-after MS]       the window's own pixels, then quit
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/png_writer.h"
+#include "dadaridoza/platform/surface.h"
+#include "demo_app.h"
+#include "script.h"
+#include "sdl_frontend.h"
+
+using namespace dadaridoza;
+
+namespace {
+
+int Usage(int code) {
+    std::fprintf(code ? stderr : stdout,
+                 "usage: dadaridoza-demo [--form FILE] [--save FILE]\n"
+                 "                       [--script FILE] [--png OUT.png]\n"
+                 "                       [--screenshot OUT.png] [--quit-after MS]\n");
+    return code;
+}
+
+void WriteScreenshot(demo::DemoApp& app, const std::string& path) {
+    platform::WritePng(app.form().Snapshot(), path);
+    std::printf("screenshot written to %s\n", path.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string png, script, formIn, formOut;
+    demo::WindowOptions window;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string n;
+        if (a == "--help" || a == "-h") return Usage(0);
+        if (a == "--png" && value(png)) continue;
+        if (a == "--script" && value(script)) continue;
+        if (a == "--form" && value(formIn)) continue;
+        if (a == "--save" && value(formOut)) continue;
+        if (a == "--screenshot" && value(window.screenshot)) continue;
+        if (a == "--quit-after" && value(n)) {
+            window.quitAfterMs = std::atoi(n.c_str());
+            continue;
+        }
+        std::fprintf(stderr, "dadaridoza-demo: bad argument \"%s\"\n", a.c_str());
+        return Usage(2);
+    }
+    if (!script.empty() && png.empty()) {
+        std::fprintf(stderr, "dadaridoza-demo: --script needs --png OUT.png\n");
+        return 2;
+    }
+    const bool headless = !png.empty();
+    try {
+        demo::DemoApp app(/*manualClock=*/headless);
+        if (!formIn.empty()) app.LoadForm(formIn);
+        int code = 0;
+        if (headless) {
+            if (!script.empty()) {
+                std::ifstream in(script, std::ios::binary);
+                if (!in) {
+                    std::fprintf(stderr, "dadaridoza-demo: cannot read %s\n", script.c_str());
+                    return 2;
+                }
+                std::ostringstream text;
+                text << in.rdbuf();
+                demo::PlayScript(app, text.str(), script, [&](const std::string& p) { WriteScreenshot(app, p); });
+            }
+            WriteScreenshot(app, png);
+        } else {
+            code = demo::RunWindow(app, window);
+        }
+        if (code == 0 && !formOut.empty()) app.SaveForm(formOut);
+        return code;
+    } catch (const demo::ScriptError& e) {
+        std::fprintf(stderr, "dadaridoza-demo: %s\n", e.what());
+        return 2;
+    } catch (const platform::AutomationError& e) {
+        std::fprintf(stderr, "dadaridoza-demo: error %d: %s\n", e.number, e.description.c_str());
+        return 1;
+    }
+}

@@ -1,0 +1,119 @@
+// The script player of the headless demo.
+#include "script.h"
+
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+#include "dadaridoza/platform/keys.h"
+
+namespace dadaridoza::demo {
+
+using namespace platform;
+
+namespace {
+
+struct Failure {
+    std::string message;
+};
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+long Number(const std::string& word) {
+    long value = 0;
+    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || ec != std::errc() || ptr != word.data() + word.size())
+        throw Failure{"\"" + word + "\" is not a whole number"};
+    return value;
+}
+
+std::int16_t Modifiers(const std::vector<std::string>& words, std::size_t from) {
+    std::int16_t shift = 0;
+    for (std::size_t i = from; i < words.size(); ++i) {
+        if (words[i] == "shift") shift |= vbShiftMask;
+        else if (words[i] == "ctrl") shift |= vbCtrlMask;
+        else if (words[i] == "alt") shift |= vbAltMask;
+        else throw Failure{"unknown modifier \"" + words[i] + "\""};
+    }
+    return shift;
+}
+
+void RunLine(DemoApp& app, const std::string& line, const std::function<void(const std::string&)>& screenshot) {
+    const std::vector<std::string> w = Words(line);
+    if (w.empty() || w[0][0] == '#') return;
+    Container& host = app.host();
+    Window& form = app.form().window();
+    const std::string& cmd = w[0];
+    auto need = [&](std::size_t n) {
+        if (w.size() < n) throw Failure{"\"" + cmd + "\" needs more arguments"};
+    };
+    if (cmd == "move") {
+        need(3);
+        host.MouseMove(form, static_cast<std::int32_t>(Number(w[1])), static_cast<std::int32_t>(Number(w[2])),
+                       Modifiers(w, 3));
+    } else if (cmd == "down" || cmd == "up" || cmd == "click" || cmd == "dblclick") {
+        std::size_t i = 1;
+        std::int16_t button = vbLeftButton;
+        if (w.size() > 1 && (w[1] == "left" || w[1] == "right" || w[1] == "middle")) {
+            button = w[1] == "left" ? vbLeftButton : w[1] == "right" ? vbRightButton : vbMiddleButton;
+            ++i;
+        }
+        need(i + 2);
+        const auto x = static_cast<std::int32_t>(Number(w[i]));
+        const auto y = static_cast<std::int32_t>(Number(w[i + 1]));
+        const std::int16_t shift = Modifiers(w, i + 2);
+        if (cmd == "down") host.MouseDown(form, button, x, y, shift);
+        if (cmd == "up") host.MouseUp(form, button, x, y, shift);
+        if (cmd == "click") host.Click(form, button, x, y, shift);
+        if (cmd == "dblclick") host.DoubleClick(form, button, x, y, shift);
+    } else if (cmd == "wheel") {
+        need(4);
+        host.Wheel(form, static_cast<std::int32_t>(Number(w[1]) * WHEEL_DELTA),
+                   static_cast<std::int32_t>(Number(w[2])), static_cast<std::int32_t>(Number(w[3])), Modifiers(w, 4));
+    } else if (cmd == "key") {
+        need(2);
+        const KeyCode code = KeyCodeFromName(w[1].c_str());
+        if (code == 0) throw Failure{"unknown key \"" + w[1] + "\""};
+        host.Key(code, Modifiers(w, 2));
+    } else if (cmd == "type") {
+        const std::size_t at = line.find("type") + 4;
+        std::string text = at < line.size() ? line.substr(at + 1) : std::string();
+        while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+        host.Type(text);
+    } else if (cmd == "wait") {
+        need(2);
+        const long ms = Number(w[1]);
+        if (ms < 0) throw Failure{"wait needs a time of 0 or more"};
+        host.Advance(ms);
+    } else if (cmd == "png") {
+        need(2);
+        screenshot(w[1]);
+    } else {
+        throw Failure{"unknown command \"" + cmd + "\""};
+    }
+}
+
+} // namespace
+
+void PlayScript(DemoApp& app, const std::string& text, const std::string& sourceName,
+                const std::function<void(const std::string& path)>& screenshot) {
+    std::istringstream in(text);
+    std::size_t lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        try {
+            RunLine(app, line, screenshot);
+        } catch (const Failure& f) {
+            throw ScriptError(sourceName + ", line " + std::to_string(lineNo) + ": " + f.message);
+        } catch (const AutomationError& e) {
+            throw ScriptError(sourceName + ", line " + std::to_string(lineNo) + ": " + e.description);
+        }
+    }
+}
+
+} // namespace dadaridoza::demo

@@ -1,0 +1,32 @@
+#pragma once
+// Scripted sessions of the headless demo: one command per line, coordinates in pixels of the
+// form, time only moving through "wait".
+//
+//   # comment
+//   move X Y                     pointer to (X, Y)
+//   down|up|click|dblclick [left|right|middle] X Y [shift] [ctrl] [alt]
+//   wheel NOTCHES X Y            positive: away from the user
+//   key NAME [shift] [ctrl] [alt]  down, its character, up (names: Return, Down, A, F5 ...)
+//   type TEXT                    the rest of the line as typed characters
+//   wait MS                      time passes; timers fire on the way
+//   png FILE                     a screenshot of the form now
+//
+// A bad line fails with ScriptError naming the line; what ran before it stays done.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "demo_app.h"
+
+namespace dadaridoza::demo {
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Plays the script on the app; screenshot(path) is called for each "png" line.
+void PlayScript(DemoApp& app, const std::string& text, const std::string& sourceName,
+                const std::function<void(const std::string& path)>& screenshot);
+
+} // namespace dadaridoza::demo

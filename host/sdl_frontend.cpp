@@ -1,0 +1,298 @@
+// The SDL2 front end of the demo. Only this file of the project includes SDL.
+#include "sdl_frontend.h"
+
+#include <cstdio>
+
+#include "dadaridoza/platform/container.h"
+#include "dadaridoza/platform/keys.h"
+#include "dadaridoza/platform/message_box.h"
+#include "dadaridoza/platform/png_writer.h"
+#include "dadaridoza/platform/surface.h"
+#include "demo_app.h"
+
+#ifdef DADARIDOZA_HAVE_SDL
+#include <SDL.h>
+#endif
+
+namespace dadaridoza::demo {
+
+using namespace platform;
+
+#ifndef DADARIDOZA_HAVE_SDL
+
+bool HaveWindowFrontEnd() { return false; }
+int RunWindow(DemoApp&, const WindowOptions&) {
+    std::fprintf(stderr, "dadaridoza-demo: built without SDL2; use --png OUT.png for a screenshot\n");
+    return 3;
+}
+
+#else
+
+bool HaveWindowFrontEnd() { return true; }
+
+namespace {
+
+std::int16_t ShiftOf(Uint16 mod) {
+    std::int16_t s = 0;
+    if (mod & KMOD_SHIFT) s |= vbShiftMask;
+    if (mod & KMOD_CTRL) s |= vbCtrlMask;
+    if (mod & KMOD_ALT) s |= vbAltMask;
+    return s;
+}
+
+std::int16_t ButtonOf(Uint8 b) {
+    if (b == SDL_BUTTON_RIGHT) return vbRightButton;
+    if (b == SDL_BUTTON_MIDDLE) return vbMiddleButton;
+    return b == SDL_BUTTON_LEFT ? vbLeftButton : 0;
+}
+
+KeyCode KeyOf(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(vbKeyA + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(vbKey0 + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(vbKeyF1 + (k - SDLK_F1));
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<KeyCode>(vbKeyNumpad0 + 1 + (k - SDLK_KP_1));
+    switch (k) {
+    case SDLK_KP_0: return vbKeyNumpad0;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return vbKeyReturn;
+    case SDLK_BACKSPACE: return vbKeyBack;
+    case SDLK_TAB: return vbKeyTab;
+    case SDLK_ESCAPE: return vbKeyEscape;
+    case SDLK_SPACE: return vbKeySpace;
+    case SDLK_PAGEUP: return vbKeyPageUp;
+    case SDLK_PAGEDOWN: return vbKeyPageDown;
+    case SDLK_END: return vbKeyEnd;
+    case SDLK_HOME: return vbKeyHome;
+    case SDLK_LEFT: return vbKeyLeft;
+    case SDLK_UP: return vbKeyUp;
+    case SDLK_RIGHT: return vbKeyRight;
+    case SDLK_DOWN: return vbKeyDown;
+    case SDLK_INSERT: return vbKeyInsert;
+    case SDLK_DELETE: return vbKeyDelete;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return vbKeyShift;
+    case SDLK_LCTRL: case SDLK_RCTRL: return vbKeyControl;
+    case SDLK_LALT: case SDLK_RALT: return vbKeyMenu;
+    default: return 0;
+    }
+}
+
+// The characters the platform types for keys that produce no text input.
+std::int16_t ControlCharOf(KeyCode k) {
+    switch (k) {
+    case vbKeyReturn: return 13;
+    case vbKeyBack: return 8;
+    case vbKeyTab: return 9;
+    case vbKeyEscape: return 27;
+    default: return 0;
+    }
+}
+
+SDL_SystemCursor CursorOf(std::int16_t pointer) {
+    switch (pointer) {
+    case vbCrosshair: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case vbIbeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case vbSizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+    case vbSizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+    case vbSizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case vbSizeWE: case vbCustom: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case vbHourglass: return SDL_SYSTEM_CURSOR_WAIT;
+    case vbSizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+    default: return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+class SdlWindow {
+public:
+    explicit SdlWindow(DemoApp& app) : app_(app) {}
+    ~SdlWindow() {
+        for (SDL_Cursor* c : cursors_)
+            if (c) SDL_FreeCursor(c);
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    bool Open() {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+        Form& form = app_.form();
+        window_ = SDL_CreateWindow(form.Caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   form.window().Width(), form.window().Height(), SDL_WINDOW_SHOWN);
+        if (!window_) return false;
+        // The software renderer works the same on every display, Xvfb included.
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) return false;
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     form.window().Width(), form.window().Height());
+        SDL_StartTextInput();
+        return texture_ != nullptr;
+    }
+
+    // Takes the SDL events that are there (waiting up to timeoutMs for the first) into the
+    // message loop. False when the window was closed.
+    bool TakeEvents(int timeoutMs) {
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, timeoutMs)) return !quit_;
+        do Translate(e);
+        while (SDL_PollEvent(&e));
+        return !quit_;
+    }
+
+    // Changes whenever a window of the form paints, moves, resizes or shows or hides, so
+    // that unchanged frames are not composed again.
+    static std::uint64_t FrameStamp(Window& w) {
+        std::uint64_t stamp = w.surface().Generation() * 31u + (w.Visible() ? 1u : 2u);
+        const WindowRect r = w.Rect();
+        stamp = stamp * 131u + static_cast<std::uint64_t>(r.Left * 7 + r.Top * 13 + r.Right * 17 + r.Bottom * 19);
+        for (Window* c : w.Children()) stamp = stamp * 1000003u + FrameStamp(*c);
+        return stamp;
+    }
+
+    void PresentIfChanged() {
+        const std::uint64_t stamp = FrameStamp(app_.form().window());
+        if (stamp != lastStamp_ || !presented_) Present();
+        lastStamp_ = stamp;
+        UpdateCursor();
+    }
+
+    void Present() {
+        presented_ = true;
+        Form& form = app_.form();
+        const Surface frame = form.Snapshot();
+        SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Width() * 4);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+    bool Screenshot(const std::string& path) {
+        Form& form = app_.form();
+        const int w = form.window().Width(), h = form.window().Height();
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
+            return false;
+        for (auto& p : pixels) p |= 0xFF000000u;
+        const std::vector<std::uint8_t> png = EncodePng(w, h, pixels);
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f) return false;
+        const bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+        return std::fclose(f) == 0 && ok;
+    }
+
+private:
+    WindowPoint ToScreen(int x, int y) { return app_.form().window().ClientToScreen({x, y}); }
+
+    void Translate(const SDL_Event& e) {
+        MessageLoop& loop = MessageLoop::Instance();
+        const std::int16_t shift = ShiftOf(static_cast<Uint16>(SDL_GetModState()));
+        switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT: presented_ = false; break; // exposed or resized: draw again
+        case SDL_MOUSEMOTION: loop.PostMouseMove(ToScreen(e.motion.x, e.motion.y), shift); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const std::int16_t b = ButtonOf(e.button.button);
+            if (!b) break;
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                loop.PostMouseDown(b, ToScreen(e.button.x, e.button.y), shift);
+            else
+                loop.PostMouseUp(b, ToScreen(e.button.x, e.button.y), shift);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int y = e.wheel.y;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+            if (y != 0) loop.PostWheel(y * WHEEL_DELTA, GetCursorPos(), shift);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const KeyCode k = KeyOf(e.key.keysym.sym);
+            if (!k) break;
+            if (e.type == SDL_KEYDOWN) {
+                loop.PostKeyDown(k, shift);
+                if (const std::int16_t c = ControlCharOf(k)) loop.PostChar(c, shift);
+            } else {
+                loop.PostKeyUp(k, shift);
+            }
+            break;
+        }
+        case SDL_TEXTINPUT: loop.PostText(e.text.text, shift); break;
+        default: break;
+        }
+    }
+
+    void UpdateCursor() {
+        std::int16_t pointer = vbDefault;
+        for (Window* w = Window::FromHandle(WindowFromPoint(GetCursorPos())); w; w = w->Parent()) {
+            for (UserControl* c : app_.form().Controls()) {
+                if (&c->window() == w && c->MousePointer() != vbDefault) pointer = c->MousePointer();
+            }
+            if (pointer != vbDefault) break;
+        }
+        const SDL_SystemCursor id = CursorOf(pointer);
+        if (!cursors_[id]) cursors_[id] = SDL_CreateSystemCursor(id);
+        if (cursors_[id] && current_ != id) {
+            SDL_SetCursor(cursors_[id]);
+            current_ = id;
+        }
+    }
+
+    DemoApp& app_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Cursor* cursors_[SDL_NUM_SYSTEM_CURSORS] = {};
+    int current_ = -1;
+    bool quit_ = false;
+    bool presented_ = false;
+    std::uint64_t lastStamp_ = 0;
+};
+
+} // namespace
+
+int RunWindow(DemoApp& app, const WindowOptions& options) {
+    SdlWindow window(app);
+    if (!window.Open()) {
+        std::fprintf(stderr, "dadaridoza-demo: cannot open a window (%s); use --png OUT.png for a screenshot\n",
+                     SDL_GetError());
+        return 3;
+    }
+    MessageLoop& loop = MessageLoop::Instance();
+    // A modal loop (message box, modal form) keeps the window alive by pulling SDL events.
+    loop.SetWaitForInput([&](std::int64_t timeoutMs) {
+        const bool open = window.TakeEvents(static_cast<int>(timeoutMs));
+        window.PresentIfChanged();
+        return open;
+    });
+    SetMessageBoxHandler([](const std::string& prompt, std::uint32_t style, const std::string& title) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), prompt.c_str(), nullptr);
+        return DefaultMessageBoxAnswer(style);
+    });
+    const Uint64 start = SDL_GetTicks64();
+    int quitAfter = options.quitAfterMs;
+    if (!options.screenshot.empty() && quitAfter < 0) quitAfter = 0;
+    bool open = true;
+    while (open) {
+        const std::int64_t untilTimer = loop.MsUntilNextTimer();
+        const int wait = untilTimer < 0 ? 16 : static_cast<int>(std::min<std::int64_t>(untilTimer, 16));
+        open = window.TakeEvents(wait);
+        DoEvents();
+        window.PresentIfChanged();
+        if (quitAfter >= 0 && SDL_GetTicks64() - start >= static_cast<Uint64>(quitAfter)) break;
+    }
+    loop.SetWaitForInput({});
+    SetMessageBoxHandler({});
+    if (!options.screenshot.empty()) {
+        window.Present();
+        if (!window.Screenshot(options.screenshot)) {
+            std::fprintf(stderr, "dadaridoza-demo: cannot write %s\n", options.screenshot.c_str());
+            return 1;
+        }
+        std::printf("window screenshot written to %s\n", options.screenshot.c_str());
+    }
+    return 0;
+}
+
+#endif
+
+} // namespace dadaridoza::demo

@@ -1,0 +1,234 @@
+#pragma once
+// The host side of the controls: a Container holds forms, a Form sites controls on its
+// window, drives their lifecycle (InitProperties or ReadProperties, Resize, Show; WriteProperties
+// on saving; Terminate on removal), answers the ambient UserMode and the parent Font, records
+// their PropertyChanged notices, and composes the pixels of everything it shows. Tests use a
+// Container to create a control on a form, feed it input and time, and read what it did:
+//
+//   platform::Container host;                       // a stepped clock, a fresh message loop
+//   auto& form = host.AddForm("Form1", 320, 200);
+//   auto& list = form.AddControl<daDariDoza>("List1", 0, 0, 4800, 3000);   // twips
+//   host.Click(list, vbLeftButton, 10, 30);         // control pixels; pumps the loop
+//   host.Advance(350);                              // timers fire on the way
+//   form.PropertyChanges();  form.Snapshot();
+//
+// Input helpers post to the message loop and dispatch at once, so their effects are in place
+// when they return. Coordinates are pixels of the window or control named.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "dadaridoza/platform/clock.h"
+#include "dadaridoza/platform/form_file.h"
+#include "dadaridoza/platform/message_loop.h"
+#include "dadaridoza/platform/user_control.h"
+
+namespace dadaridoza::platform {
+
+class Container;
+class Surface;
+
+// Creates controls by ProgID for forms loaded from a form file. A host registers its classes.
+using ControlFactory = std::function<std::unique_ptr<UserControl>()>;
+void RegisterControlClass(const std::string& progId, ControlFactory factory,
+                          std::type_index type = typeid(void));
+// Registers T under progId: forms create it by that name and save it under it.
+template <class T>
+    requires std::is_base_of_v<UserControl, T>
+void RegisterControlClass(const std::string& progId) {
+    RegisterControlClass(progId, [] { return std::unique_ptr<UserControl>(std::make_unique<T>()); },
+                         typeid(T));
+}
+std::unique_ptr<UserControl> CreateControlByProgId(const std::string& progId); // 429 if unknown
+// The ProgID registered for a control's class, "" when none is.
+std::string ProgIdOf(const UserControl& control);
+
+class Form : public ControlSite {
+public:
+    struct PropertyChange {
+        std::string control;
+        std::string property;
+        friend bool operator==(const PropertyChange&, const PropertyChange&) = default;
+    };
+
+    Form(Container& host, std::string name, std::int32_t widthPx, std::int32_t heightPx);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Window& window() { return window_; }
+    const Window& window() const { return window_; }
+    Container& host() { return host_; }
+
+    std::string Caption;
+    std::uint32_t BackColor = 0x8000000F; // button face
+    std::shared_ptr<platform::Font> Font() const { return font_; }
+    void Font(std::shared_ptr<platform::Font> font) { font_ = std::move(font); }
+
+    // Ambient UserMode of the controls sited here (true: run mode).
+    bool UserMode() const { return userMode_; }
+    void UserMode(bool on) { userMode_ = on; }
+
+    // Sites a control: names it, parents its window, calls InitProperties (or ReadProperties
+    // when a bag is given), moves it (twips, which calls Resize) and calls Show.
+    UserControl& AddControl(std::unique_ptr<UserControl> control, const std::string& name,
+                            double left, double top, double width, double height,
+                            PropertyBag* bag = nullptr);
+    template <class T, class... Args>
+        requires std::is_base_of_v<UserControl, T>
+    T& AddControl(const std::string& name, double left, double top, double width,
+                  double height, Args&&... args) {
+        auto control = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *control;
+        AddControl(std::move(control), name, left, top, width, height);
+        return ref;
+    }
+    UserControl& CreateControl(const std::string& progId, const std::string& name, double left,
+                               double top, double width, double height,
+                               PropertyBag* bag = nullptr);
+    // Terminate, then destroy.
+    void RemoveControl(const std::string& name);
+    UserControl* Control(const std::string& name) const;
+    std::vector<UserControl*> Controls() const;
+
+    // PropertyChanged notices in the order they came.
+    const std::vector<PropertyChange>& PropertyChanges() const { return changes_; }
+    void ClearPropertyChanges() { changes_.clear(); }
+    bool Dirty() const { return !changes_.empty(); }
+
+    // Persistence: Save asks every control for its bag (WriteProperties) and adds the
+    // extender's Left, Top, Width, Height, Visible and Tag; Load removes the controls and
+    // creates those of the form file by ProgID with ReadProperties.
+    FormFileForm Save();
+    void Load(const FormFileForm& saved);
+
+    // The form's pixels with every shown child window drawn over it in z-order.
+    Surface Snapshot();
+    // Paints the form's own background (BackColor) into its window's surface.
+    void PaintBackground();
+
+    // ControlSite
+    bool AmbientUserMode() const override { return userMode_; }
+    void OnPropertyChanged(UserControl& control, const std::string& name) override;
+    std::shared_ptr<platform::Font> ParentFont() const override;
+
+private:
+    struct Sited {
+        std::string name;
+        std::string progId;
+        std::unique_ptr<UserControl> control;
+    };
+    Container& host_;
+    std::string name_;
+    Window window_;
+    std::shared_ptr<platform::Font> font_;
+    bool userMode_ = true;
+    std::vector<Sited> controls_;
+    std::vector<PropertyChange> changes_;
+};
+
+class Container {
+public:
+    // With a manual clock (tests, the scripted front end) time moves only through Advance;
+    // otherwise the real clock runs. Either way the message loop starts empty.
+    explicit Container(bool manualClock = true);
+    ~Container();
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+
+    Form& AddForm(const std::string& name, std::int32_t widthPx, std::int32_t heightPx);
+    Form* FindForm(const std::string& name) const;
+    void RemoveForm(const std::string& name);
+    const std::vector<std::unique_ptr<Form>>& Forms() const { return forms_; }
+
+    ManualClock* manualClock() { return manual_.get(); }
+    MessageLoop& loop() { return MessageLoop::Instance(); }
+
+    // ---- input in pixels of the given window, dispatched at once ----
+    void MouseMove(Window& window, std::int32_t x, std::int32_t y, std::int16_t shift = 0);
+    void MouseDown(Window& window, std::int16_t button, std::int32_t x, std::int32_t y,
+                   std::int16_t shift = 0);
+    void MouseUp(Window& window, std::int16_t button, std::int32_t x, std::int32_t y,
+                 std::int16_t shift = 0);
+    // Press and release at one point.
+    void Click(Window& window, std::int16_t button, std::int32_t x, std::int32_t y,
+               std::int16_t shift = 0);
+    void DoubleClick(Window& window, std::int16_t button, std::int32_t x, std::int32_t y,
+                     std::int16_t shift = 0);
+    void Wheel(Window& window, std::int32_t delta, std::int32_t x, std::int32_t y,
+               std::int16_t shift = 0);
+    template <class W>
+        requires std::is_base_of_v<UserControl, W>
+    void MouseMove(W& c, std::int32_t x, std::int32_t y, std::int16_t shift = 0) {
+        MouseMove(c.window(), x, y, shift);
+    }
+    template <class W>
+        requires std::is_base_of_v<UserControl, W>
+    void MouseDown(W& c, std::int16_t b, std::int32_t x, std::int32_t y, std::int16_t shift = 0) {
+        MouseDown(c.window(), b, x, y, shift);
+    }
+    template <class W>
+        requires std::is_base_of_v<UserControl, W>
+    void MouseUp(W& c, std::int16_t b, std::int32_t x, std::int32_t y, std::int16_t shift = 0) {
+        MouseUp(c.window(), b, x, y, shift);
+    }
+    template <class W>
+        requires std::is_base_of_v<UserControl, W>
+    void Click(W& c, std::int16_t b, std::int32_t x, std::int32_t y, std::int16_t shift = 0) {
+        Click(c.window(), b, x, y, shift);
+    }
+    template <class W>
+        requires std::is_base_of_v<UserControl, W>
+    void DoubleClick(W& c, std::int16_t b, std::int32_t x, std::int32_t y,
+                     std::int16_t shift = 0) {
+        DoubleClick(c.window(), b, x, y, shift);
+    }
+    template <class W>
+        requires std::is_base_of_v<UserControl, W>
+    void Wheel(W& c, std::int32_t delta, std::int32_t x, std::int32_t y, std::int16_t shift = 0) {
+        Wheel(c.window(), delta, x, y, shift);
+    }
+
+    // ---- keys, to the focus window ----
+    void KeyDown(std::int16_t keyCode, std::int16_t shift = 0);
+    void KeyUp(std::int16_t keyCode, std::int16_t shift = 0);
+    void KeyPress(std::int16_t keyAscii, std::int16_t shift = 0);
+    // Down, the character the key types (Enter, Backspace, Tab, Escape, Space, letters and
+    // digits), up.
+    void Key(std::int16_t keyCode, std::int16_t shift = 0);
+    // The characters of UTF-8 text, each as a KeyPress.
+    void Type(const std::string& utf8);
+
+    // ---- time ----
+    // Steps the manual clock, firing timers at their due times (needs a manual clock).
+    void Advance(std::int64_t ms);
+    void DoEvents() { platform::DoEvents(); }
+
+private:
+    std::unique_ptr<ManualClock> manual_;
+    Clock* previousClock_ = nullptr;
+    std::vector<std::unique_ptr<Form>> forms_;
+    std::int32_t nextFormX_ = 0;
+};
+
+// A small record of what happened, for event sinks in tests ("MouseDown 1 0 10 20").
+class EventRecorder {
+public:
+    void Record(std::string entry) { events_.push_back(std::move(entry)); }
+    const std::vector<std::string>& Events() const { return events_; }
+    std::vector<std::string> Take() { return std::exchange(events_, {}); }
+    void Clear() { events_.clear(); }
+
+private:
+    std::vector<std::string> events_;
+};
+
+} // namespace dadaridoza::platform

@@ -1,0 +1,51 @@
+#pragma once
+// Timer: the interval timer of the controls. It ticks on the message loop (inside DoEvents or
+// the host's loop), never re-enters its own handler, and acts like the timer of the original
+// platform: Interval in ms, 0 stops it; values 1..9 act as 10; Enabled switches it; changing
+// Interval, or enabling a disabled timer, starts a new countdown from now.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace dadaridoza::platform {
+
+class Timer {
+public:
+    static constexpr std::int32_t kMinimumIntervalMs = 10;
+
+    Timer();
+    ~Timer(); // also allowed from inside its own handler
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    std::int32_t Interval() const { return interval_; }
+    void Interval(std::int32_t ms);
+    bool Enabled() const { return enabled_; }
+    void Enabled(bool on);
+
+    // The tick handler (the "Timer" event). Replacing it is allowed at any time.
+    void OnTick(std::function<void()> handler) { handler_ = std::move(handler); }
+
+    // For the message loop: whether the timer runs, when it is due, and the tick itself.
+    bool Running() const { return enabled_ && interval_ > 0; }
+    std::int64_t DueMs() const { return dueMs_; }
+    bool InTick() const { return inTick_; }
+    // Runs the handler once (unless it is already running) and schedules the next tick.
+    void Fire();
+
+private:
+    void Restart();
+
+    std::int32_t interval_ = 0;
+    bool enabled_ = true;
+    bool inTick_ = false;
+    std::int64_t dueMs_ = 0;
+    std::uint64_t order_ = 0; // creation order: ties fire oldest first
+    std::function<void()> handler_;
+    // Lets a tick notice that its handler destroyed the timer.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    friend class MessageLoop;
+};
+
+} // namespace dadaridoza::platform

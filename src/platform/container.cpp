@@ -1,0 +1,345 @@
+// The container: forms that site controls and drive their lifecycle, the notices they send,
+// their persistence in form files, the composed pixels, and input and time for tests and the
+// scripted host.
+#include "dadaridoza/platform/container.h"
+
+#include <algorithm>
+#include <map>
+
+#include "dadaridoza/platform/dispatch.h"
+#include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/font.h"
+#include "dadaridoza/platform/keys.h"
+#include "dadaridoza/platform/surface.h"
+
+namespace dadaridoza::platform {
+
+// ---- class registry of controls ----
+
+namespace {
+struct ControlClass {
+    std::string progId;
+    ControlFactory factory;
+    std::type_index type;
+};
+std::vector<ControlClass>& ControlClasses() {
+    static std::vector<ControlClass> classes;
+    return classes;
+}
+
+// Copies a child window's pixels (and its children's) onto the target, clipped to clip.
+void Compose(Window& w, Surface& target, std::int32_t ox, std::int32_t oy, WindowRect clip) {
+    if (!w.Visible()) return;
+    const WindowRect own{ox, oy, ox + w.Width(), oy + w.Height()};
+    const WindowRect c{std::max(clip.Left, own.Left), std::max(clip.Top, own.Top),
+                       std::min(clip.Right, own.Right), std::min(clip.Bottom, own.Bottom)};
+    if (c.Left >= c.Right || c.Top >= c.Bottom) return;
+    Surface& src = w.surface();
+    auto dst = target.MutablePixels();
+    for (std::int32_t y = c.Top; y < c.Bottom; ++y) {
+        for (std::int32_t x = c.Left; x < c.Right; ++x) {
+            const std::uint32_t px = src.PixelAt(x - ox, y - oy);
+            dst[static_cast<std::size_t>(y) * static_cast<std::size_t>(target.Width()) +
+                static_cast<std::size_t>(x)] = px;
+        }
+    }
+    for (Window* child : w.Children()) Compose(*child, target, ox + child->Left(), oy + child->Top(), c);
+}
+
+std::int16_t CharOfKey(std::int16_t key, std::int16_t shift) {
+    const bool upper = (shift & vbShiftMask) != 0;
+    if (key >= vbKeyA && key <= vbKeyZ) return upper ? key : static_cast<std::int16_t>(key + 32);
+    if (key >= vbKey0 && key <= vbKey9 && !upper) return key;
+    if (key >= vbKeyNumpad0 && key <= vbKeyNumpad9) return static_cast<std::int16_t>(key - vbKeyNumpad0 + '0');
+    switch (key) {
+    case vbKeyReturn: return 13;
+    case vbKeyBack: return 8;
+    case vbKeyTab: return 9;
+    case vbKeyEscape: return 27;
+    case vbKeySpace: return 32;
+    default: return 0;
+    }
+}
+} // namespace
+
+void RegisterControlClass(const std::string& progId, ControlFactory factory, std::type_index type) {
+    auto& classes = ControlClasses();
+    for (auto& c : classes) {
+        if (EqualsIgnoreCase(c.progId, progId)) {
+            c.factory = std::move(factory);
+            c.type = type;
+            return;
+        }
+    }
+    classes.push_back(ControlClass{progId, std::move(factory), type});
+}
+
+std::unique_ptr<UserControl> CreateControlByProgId(const std::string& progId) {
+    for (const auto& c : ControlClasses())
+        if (EqualsIgnoreCase(c.progId, progId) && c.factory) return c.factory();
+    throw AutomationError(err::CannotCreateObject, "ActiveX component can't create object: " + progId);
+}
+
+std::string ProgIdOf(const UserControl& control) {
+    const std::type_index type = typeid(control);
+    for (const auto& c : ControlClasses())
+        if (c.type == type) return c.progId;
+    return {};
+}
+
+// ---- Form ----
+
+Form::Form(Container& host, std::string name, std::int32_t widthPx, std::int32_t heightPx)
+    : host_(host), name_(std::move(name)), font_(Font::Create("MS Sans Serif", 8.25F)) {
+    Caption = name_;
+    window_.Move(0, 0, widthPx, heightPx);
+    PaintBackground();
+}
+
+Form::~Form() {
+    // Controls end in the reverse order of their creation.
+    while (!controls_.empty()) {
+        Sited last = std::move(controls_.back());
+        controls_.pop_back();
+        last.control->Terminate();
+    }
+}
+
+void Form::PaintBackground() {
+    if (window_.Width() > 0 && window_.Height() > 0) window_.surface().BackColor(BackColor);
+}
+
+UserControl& Form::AddControl(std::unique_ptr<UserControl> control, const std::string& name,
+                              double left, double top, double width, double height,
+                              PropertyBag* bag) {
+    if (!control) throw AutomationError::FromNumber(err::InvalidProcedureCall);
+    if (Control(name))
+        throw AutomationError(err::InvalidProcedureCall, "A control named " + name + " is already on " + name_);
+    UserControl& c = *control;
+    const std::string progId = ProgIdOf(c);
+    controls_.push_back(Sited{name, progId, std::move(control)});
+    c.Site(this);
+    c.extender().Name(name);
+    c.window().SetParent(&window_);
+    c.window().CanFocus(true);
+    if (bag)
+        c.ReadProperties(*bag);
+    else
+        c.InitProperties();
+    const WindowRect before = c.window().Rect();
+    c.extender().Move(left, top, width, height);
+    if (c.window().Width() == before.Width() && c.window().Height() == before.Height()) c.Resize();
+    c.Show();
+    return c;
+}
+
+UserControl& Form::CreateControl(const std::string& progId, const std::string& name, double left,
+                                 double top, double width, double height, PropertyBag* bag) {
+    UserControl& c = AddControl(CreateControlByProgId(progId), name, left, top, width, height, bag);
+    for (auto& s : controls_)
+        if (s.control.get() == &c) s.progId = progId;
+    return c;
+}
+
+void Form::RemoveControl(const std::string& name) {
+    for (auto it = controls_.begin(); it != controls_.end(); ++it) {
+        if (it->name == name) {
+            Sited gone = std::move(*it);
+            controls_.erase(it);
+            gone.control->Terminate();
+            return;
+        }
+    }
+}
+
+UserControl* Form::Control(const std::string& name) const {
+    for (const auto& s : controls_)
+        if (EqualsIgnoreCase(s.name, name)) return s.control.get();
+    return nullptr;
+}
+
+std::vector<UserControl*> Form::Controls() const {
+    std::vector<UserControl*> out;
+    for (const auto& s : controls_) out.push_back(s.control.get());
+    return out;
+}
+
+void Form::OnPropertyChanged(UserControl& control, const std::string& name) {
+    changes_.push_back(PropertyChange{control.extender().Name(), name});
+}
+
+std::shared_ptr<platform::Font> Form::ParentFont() const {
+    if (!font_) throw AutomationError::FromNumber(err::MemberNotSupported);
+    return font_;
+}
+
+FormFileForm Form::Save() {
+    FormFileForm out{name_, {}, {}};
+    out.properties.Store("Caption", Variant(Caption));
+    out.properties.Store("ClientWidth", Variant(static_cast<std::int32_t>(window_.Width() * 15)));
+    out.properties.Store("ClientHeight", Variant(static_cast<std::int32_t>(window_.Height() * 15)));
+    out.properties.Store("BackColor", Variant(static_cast<std::int32_t>(BackColor)));
+    if (font_) out.properties.Store("Font", font_);
+    for (const auto& s : controls_) {
+        FormFileControl fc{s.name, s.progId.empty() ? ProgIdOf(*s.control) : s.progId, {}};
+        if (fc.progId.empty())
+            throw AutomationError(err::InvalidProcedureCall, "No ProgID is registered for " + s.name);
+        const Extender& e = s.control->extender();
+        fc.bag.Store("Left", Variant(static_cast<std::int32_t>(e.Left())));
+        fc.bag.Store("Top", Variant(static_cast<std::int32_t>(e.Top())));
+        fc.bag.Store("Width", Variant(static_cast<std::int32_t>(e.Width())));
+        fc.bag.Store("Height", Variant(static_cast<std::int32_t>(e.Height())));
+        fc.bag.WriteProperty("Visible", Variant(VBool(e.Visible())), Variant(VTrue));
+        fc.bag.WriteProperty("Tag", Variant(e.Tag()), Variant(std::string()));
+        s.control->WriteProperties(fc.bag);
+        out.controls.push_back(std::move(fc));
+    }
+    return out;
+}
+
+void Form::Load(const FormFileForm& saved) {
+    // Create every control first: an unknown ProgID fails before the form loses anything.
+    std::vector<std::unique_ptr<UserControl>> created;
+    for (const auto& fc : saved.controls) created.push_back(CreateControlByProgId(fc.progId));
+    const PropertyBag& props = saved.properties;
+    Caption = props.ReadProperty("Caption", Variant(Caption)).ToString();
+    BackColor = static_cast<std::uint32_t>(props.ReadProperty("BackColor", Variant(static_cast<std::int32_t>(BackColor))).ToLong());
+    if (props.Contains("Font")) font_ = props.ReadProperty("Font", font_);
+    const auto w = props.ReadProperty("ClientWidth", Variant(window_.Width() * 15)).ToDouble();
+    const auto h = props.ReadProperty("ClientHeight", Variant(window_.Height() * 15)).ToDouble();
+    while (!controls_.empty()) {
+        Sited last = std::move(controls_.back());
+        controls_.pop_back();
+        last.control->Terminate();
+    }
+    window_.Move(window_.Left(), window_.Top(), TwipsToWholePixels(w), TwipsToWholePixels(h));
+    PaintBackground();
+    changes_.clear();
+    for (std::size_t i = 0; i < saved.controls.size(); ++i) {
+        const FormFileControl& fc = saved.controls[i];
+        PropertyBag bag = fc.bag;
+        UserControl& c = AddControl(std::move(created[i]), fc.name,
+                                    bag.ReadProperty("Left", Variant(0)).ToDouble(),
+                                    bag.ReadProperty("Top", Variant(0)).ToDouble(),
+                                    bag.ReadProperty("Width", Variant(1200)).ToDouble(),
+                                    bag.ReadProperty("Height", Variant(900)).ToDouble(), &bag);
+        controls_.back().progId = fc.progId;
+        c.extender().Visible(bag.ReadProperty("Visible", Variant(VTrue)).ToBoolean().IsTrue());
+        c.extender().Tag(bag.ReadProperty("Tag", Variant(std::string())).ToString());
+    }
+}
+
+Surface Form::Snapshot() {
+    Surface out(window_.Width(), window_.Height());
+    const WindowRect all{0, 0, window_.Width(), window_.Height()};
+    Compose(window_, out, 0, 0, all);
+    return out;
+}
+
+// ---- Container ----
+
+Container::Container(bool manualClock) {
+    MessageLoop::Instance().Reset();
+    SetFocus(0);
+    if (manualClock) {
+        manual_ = std::make_unique<ManualClock>(0);
+        previousClock_ = InstallClock(manual_.get());
+    }
+}
+
+Container::~Container() {
+    forms_.clear();
+    MessageLoop::Instance().Reset();
+    if (manual_ && &CurrentClock() == manual_.get()) InstallClock(previousClock_);
+}
+
+Form& Container::AddForm(const std::string& name, std::int32_t widthPx, std::int32_t heightPx) {
+    forms_.push_back(std::make_unique<Form>(*this, name, widthPx, heightPx));
+    Form& f = *forms_.back();
+    // Forms sit side by side on the screen so that none hides another.
+    f.window().Move(nextFormX_, 0, widthPx, heightPx);
+    nextFormX_ += widthPx + 16;
+    return f;
+}
+
+Form* Container::FindForm(const std::string& name) const {
+    for (const auto& f : forms_)
+        if (EqualsIgnoreCase(f->Name(), name)) return f.get();
+    return nullptr;
+}
+
+void Container::RemoveForm(const std::string& name) {
+    for (auto it = forms_.begin(); it != forms_.end(); ++it) {
+        if (EqualsIgnoreCase((*it)->Name(), name)) {
+            forms_.erase(it);
+            return;
+        }
+    }
+}
+
+void Container::MouseMove(Window& window, std::int32_t x, std::int32_t y, std::int16_t shift) {
+    loop().PostMouseMove(window.ClientToScreen({x, y}), shift);
+    DoEvents();
+}
+
+void Container::MouseDown(Window& window, std::int16_t button, std::int32_t x, std::int32_t y,
+                          std::int16_t shift) {
+    loop().PostMouseDown(button, window.ClientToScreen({x, y}), shift);
+    DoEvents();
+}
+
+void Container::MouseUp(Window& window, std::int16_t button, std::int32_t x, std::int32_t y,
+                        std::int16_t shift) {
+    loop().PostMouseUp(button, window.ClientToScreen({x, y}), shift);
+    DoEvents();
+}
+
+void Container::Click(Window& window, std::int16_t button, std::int32_t x, std::int32_t y,
+                      std::int16_t shift) {
+    MouseDown(window, button, x, y, shift);
+    MouseUp(window, button, x, y, shift);
+}
+
+void Container::DoubleClick(Window& window, std::int16_t button, std::int32_t x, std::int32_t y,
+                            std::int16_t shift) {
+    Click(window, button, x, y, shift);
+    Click(window, button, x, y, shift);
+}
+
+void Container::Wheel(Window& window, std::int32_t delta, std::int32_t x, std::int32_t y,
+                      std::int16_t shift) {
+    loop().PostWheel(delta, window.ClientToScreen({x, y}), shift);
+    DoEvents();
+}
+
+void Container::KeyDown(std::int16_t keyCode, std::int16_t shift) {
+    loop().PostKeyDown(keyCode, shift);
+    DoEvents();
+}
+
+void Container::KeyUp(std::int16_t keyCode, std::int16_t shift) {
+    loop().PostKeyUp(keyCode, shift);
+    DoEvents();
+}
+
+void Container::KeyPress(std::int16_t keyAscii, std::int16_t shift) {
+    loop().PostChar(keyAscii, shift);
+    DoEvents();
+}
+
+void Container::Key(std::int16_t keyCode, std::int16_t shift) {
+    loop().PostKeyDown(keyCode, shift);
+    if (const std::int16_t c = CharOfKey(keyCode, shift); c != 0 && !(shift & (vbCtrlMask | vbAltMask)))
+        loop().PostChar(c, shift);
+    loop().PostKeyUp(keyCode, shift);
+    DoEvents();
+}
+
+void Container::Type(const std::string& utf8) {
+    loop().PostText(utf8);
+    DoEvents();
+}
+
+void Container::Advance(std::int64_t ms) { loop().AdvanceTime(ms); }
+
+} // namespace dadaridoza::platform
