@@ -10,7 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j4
+cmake --build --preset fuzz -j "$(nproc)"
 
 findings="$root/build/fuzz/findings"
 mkdir -p "$findings"
