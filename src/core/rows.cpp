@@ -193,7 +193,7 @@ void daDariDoza::RowsSelectedRemove() {
             std::int32_t i = 1;
             while (p.loop(10, [&] { return i <= RowsCount(); })) {
                 bool selected = false;
-                p.step(20, [&] { selected = state_.Rows.at(i - 1).Selected.IsTrue(); });
+                p.step(20, [&] { selected = RowSelected(Variant(i)).IsTrue(); });
                 if (selected) {
                     const std::uint64_t removedBefore = rowsRemoved_;
                     p.step(30, [&] { RowsRemove(Variant(i)); });

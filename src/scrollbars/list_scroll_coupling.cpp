@@ -1,10 +1,299 @@
-// The list's coupling to its two scroll bars: ranges, placement, colours.
-// Not built yet: the members only count their calls so that callers can be tested.
+// The list's side of its two scroll bars: VS holds the top row in its Value, HS the
+// horizontal offset of the columns in pixels. CheckScroll sets their ranges and needed flags
+// from the content, CheckScrollPlacement lays them along the edges, the handlers of their
+// Change and Scroll events repaint the list from the new position, and TopIndex moves the
+// top row through VS. The needed flag of a bar is the text "True" or "False" in its Tag;
+// only CheckScroll writes it.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "config/settings_support.h"
+#include "core/list_core_internal.h"
+#include "core/procedure.h"
 #include "dadaridoza/daDariDoza.h"
+#include "dadaridoza/platform/message_loop.h"
+#include "dadaridoza/platform/surface.h"
 
 namespace dadaridoza {
 
-void daDariDoza::CheckScroll() { ++state_.EffectCalls.CheckScroll; }
-void daDariDoza::CheckProperty() { ++state_.EffectCalls.CheckProperty; }
+namespace {
+
+constexpr const char* kNeeded = "True";
+constexpr const char* kNotNeeded = "False";
+
+bool Needed(const ScrollBarControl& bar) {
+    return bar.Tag() == kNeeded;
+}
+
+// Halves to the even neighbour; outside 32 bits it fails with 6.
+std::int32_t RoundToLong(double v) {
+    return platform::Variant(v).ToLong();
+}
+
+// The common body of the four bar handlers. The yield lets the moves already queued run
+// first, so the one repaint shows the newest position; repaints requested meanwhile give up.
+// `then` runs last, inside the same procedure.
+template <class Then> void YieldThenRepaint(daDariDoza& list, Procedure& p, Then&& then) {
+    const bool ran = p.run([&] {
+        p.step(10, [&] { list.state_.IsScrolling = true; });
+        p.step(20, [&] { platform::DoEvents(); });
+        p.step(30, [&] { list.state_.IsScrolling = false; });
+        p.step(40, [&] { list.Redraw(); });
+        then();
+    });
+    // A reported failure in the yield must not leave every later repaint giving up.
+    if (!ran) list.state_.IsScrolling = false;
+}
+
+void YieldThenRepaint(daDariDoza& list, Procedure& p) {
+    YieldThenRepaint(list, p, [] {});
+}
+
+} // namespace
+
+daDariDoza::VSEvents::VSEvents(daDariDoza& owner) : list(owner) {
+    owner.VS.SetEventSink(this);
+}
+void daDariDoza::VSEvents::Change() {
+    list.VS_Change();
+}
+void daDariDoza::VSEvents::Scroll() {
+    list.VS_Scroll();
+}
+
+daDariDoza::HSEvents::HSEvents(daDariDoza& owner) : list(owner) {
+    owner.HS.SetEventSink(this);
+}
+void daDariDoza::HSEvents::Change() {
+    list.HS_Change();
+}
+void daDariDoza::HSEvents::Scroll() {
+    list.HS_Scroll();
+}
+
+void daDariDoza::CheckScroll() {
+    ++state_.EffectCalls.CheckScroll;
+    Procedure p{"CheckScroll", kUserControl, kListModule};
+    p.run([&] {
+        if (p.test(10, [&] { return ColumnsCount() == 0; })) {
+            // The flags keep their text and nothing is placed.
+            p.step(20, [&] { VS.Visible(false); });
+            p.step(30, [&] { HS.Visible(false); });
+            p.step(40, [&] { VS.Max(0); });
+            p.step(50, [&] { VS.Value(0); });
+            p.step(60, [&] {
+                HS.Max(0);
+                scroll_.VBarWidthInHRange = 0;
+            });
+            p.step(70, [&] { HS.Value(0); });
+            p.leave();
+        }
+
+        // Horizontal range: how far the columns reach past the inner width.
+        float total = 0;
+        p.step(80, [&] {
+            const std::int32_t last = state_.Columns.UBound();
+            for (std::int32_t c = 0; c <= last; ++c)
+                total +=
+                    platform::TwipsToPixels(state_.Columns[static_cast<std::size_t>(c)].Width());
+        });
+        const float inner = static_cast<float>(ScaleWidth());
+        if (p.test(90, [&] { return total > inner; })) {
+            // The old range without what the vertical bar added to it, so that only a real
+            // shrink of the columns' range resets the offset.
+            std::int32_t oldMax = 0;
+            p.step(100, [&] {
+                HS.Min(0);
+                oldMax = HS.Max() - scroll_.VBarWidthInHRange;
+            });
+            float extent = 0;
+            p.step(110, [&] {
+                // A negative empty field would shorten the range below the columns' own.
+                const float field =
+                    std::max(0.0f, platform::TwipsToPixels(EmptyColumnFieldWidth()));
+                extent = total - inner + field;
+            });
+            p.step(120, [&] {
+                HS.Max(RoundToLong(extent));
+                scroll_.VBarWidthInHRange = 0;
+            });
+            if (p.test(130, [&] { return extent < static_cast<float>(oldMax); }))
+                p.step(140, [&] { HS.Value(0); });
+            p.step(150, [&] { HS.Tag(kNeeded); });
+        } else {
+            p.step(160, [&] { HS.Tag(kNotNeeded); });
+            p.step(170, [&] {
+                HS.Max(0);
+                scroll_.VBarWidthInHRange = 0;
+            });
+            p.step(180, [&] { HS.Value(0); });
+        }
+
+        // The columns under the vertical bar can be scrolled into view: its width joins the
+        // horizontal range whenever the bar is needed.
+        const auto addVBarWidth = [&] {
+            const std::int32_t width = RoundToLong(VS.Width());
+            HS.Max(HS.Max() + width);
+            scroll_.VBarWidthInHRange += width;
+        };
+
+        if (p.test(190, [&] { return RowsDynamic().IsTrue(); })) {
+            // Rows as high as their fonts: the bar can scroll until the last row is on top.
+            if (p.test(200, [&] { return RowsCount() > 1; })) {
+                p.step(210, [&] { VS.Min(0); });
+                p.step(220, [&] { VS.Max(RowsCount() - 1); });
+                p.step(230, addVBarWidth);
+                p.step(240, [&] { VS.Tag(kNeeded); });
+            } else {
+                p.step(250, [&] { VS.Tag(kNotNeeded); });
+                p.step(260, [&] { VS.Max(0); });
+                p.step(270, [&] { VS.Value(0); });
+            }
+        } else {
+            // Rows of one height: at the maximum the last row is the lowest fully visible one.
+            std::int32_t visible = 0;
+            p.step(280, [&] { visible = VisibleItems(); });
+            const std::int32_t rows = RowsCount();
+            if (p.test(290, [&] { return visible < rows; })) {
+                p.step(300, [&] { VS.Min(0); });
+                p.step(310, [&] { VS.Max(rows - visible); });
+                if (p.test(320, [&] { return VS.Max() >= 1; })) {
+                    p.step(330, addVBarWidth);
+                    p.step(340, [&] { VS.Tag(kNeeded); });
+                } else {
+                    p.step(350, [&] { VS.Tag(kNotNeeded); });
+                }
+            } else {
+                p.step(360, [&] { VS.Tag(kNotNeeded); });
+                p.step(370, [&] { VS.Max(0); });
+                p.step(380, [&] { VS.Value(0); });
+            }
+        }
+        p.step(390, [&] { CheckScrollPlacement(); });
+    });
+}
+
+std::int32_t daDariDoza::VisibleItems() {
+    Procedure p{"VisibleItems", kUserControl, kListModule};
+    std::int32_t count = -1;
+    p.run([&] {
+        if (p.test(10, [&] { return RowsCount() == 0; })) {
+            count = 0;
+            p.leave();
+        }
+        float bottom = 0;
+        p.step(20, [&] {
+            bottom = static_cast<float>(ScaleHeight());
+            if (Needed(HS)) bottom -= static_cast<float>(HS.Height());
+        });
+        if (p.test(30, [&] { return RowsDynamic().IsTrue(); })) {
+            // The heights the last repaint recorded; a row never painted adds 0.
+            float running = 0;
+            p.step(40, [&] { running = static_cast<float>(ColumnHeight()); });
+            std::int32_t last = -1;
+            p.step(50, [&] { last = state_.Rows.UBound(); });
+            while (p.loop(60, [&] { return running <= bottom; })) {
+                ++count;
+                if (count > last) break;
+                p.step(70, [&] { running += state_.Rows.at(count).Height; });
+            }
+        } else {
+            // A height that rounds below one pixel still steps by one, so the count ends.
+            std::int32_t step = 1;
+            p.step(80,
+                   [&] { step = std::max(1, RoundToLong(platform::TwipsToPixels(RowHeight()))); });
+            float top = 0;
+            p.step(90, [&] { top = static_cast<float>(ColumnHeight()); });
+            // The positions top, top + step, ... up to the bottom, one row each.
+            if (bottom >= top)
+                count += static_cast<std::int32_t>(
+                             std::floor((bottom - top) / static_cast<float>(step))) +
+                         1;
+        }
+    });
+    return count;
+}
+
+void daDariDoza::CheckScrollPlacement() {
+    // The settings' resize test still counts the placements here.
+    ++state_.PendingEffects.CheckScrollPlacement;
+    Procedure p{"CheckScrollPlacement", kUserControl, kListModule};
+    p.run([&] {
+        int b = 0;
+        p.step(10, [&] { b = BorderVisible().IsTrue() ? 1 : 0; });
+        const bool horizontal = Needed(HS);
+        const bool vertical = Needed(VS);
+        const double width = ScaleWidth();
+        const double height = ScaleHeight();
+        std::int32_t hLength = 0;
+        std::int32_t vLength = 0;
+        if (horizontal) {
+            p.step(20, [&] { HS.Top(static_cast<int>(height) - HS.Height() - b); });
+            p.step(30, [&] { HS.Left(b); });
+            p.step(40, [&] { hLength = RoundToLong(width - 2 * b); });
+        }
+        if (vertical) {
+            p.step(50, [&] { VS.Top(b); });
+            p.step(60, [&] { VS.Left(static_cast<int>(width) - VS.Width() - b); });
+            p.step(70, [&] { vLength = RoundToLong(height - 2 * b); });
+        }
+        // A control smaller than its bars leaves them no length rather than a negative one.
+        if (horizontal && vertical) {
+            p.step(80, [&] { VS.Height(std::max(0, vLength - HS.Height())); });
+            p.step(90, [&] { HS.Width(std::max(0, hLength - VS.Width())); });
+        } else {
+            p.step(100, [&] { VS.Height(std::max(0, vLength)); });
+            p.step(110, [&] { HS.Width(std::max(0, hLength)); });
+        }
+        p.step(120, [&] { VS.Visible(vertical); });
+        p.step(130, [&] { HS.Visible(horizontal); });
+    });
+}
+
+void daDariDoza::VS_Change() {
+    Procedure p{"VS_Change", kUserControl, kListModule};
+    YieldThenRepaint(*this, p);
+}
+
+void daDariDoza::HS_Change() {
+    Procedure p{"HS_Change", kUserControl, kListModule};
+    YieldThenRepaint(*this, p);
+}
+
+void daDariDoza::VS_Scroll() {
+    Procedure p{"VS_Scroll", kUserControl, kListModule};
+    YieldThenRepaint(*this, p, [&] { p.step(50, [&] { RaiseEvent(&__daDariDoza::Scroll); }); });
+}
+
+void daDariDoza::HS_Scroll() {
+    // Horizontal scrolling tells the host nothing.
+    Procedure p{"HS_Scroll", kUserControl, kListModule};
+    YieldThenRepaint(*this, p);
+}
+
+std::int32_t daDariDoza::TopIndex() const {
+    return core::GuardedRead<std::int32_t>("TopIndex", [&] { return VS.Value(); });
+}
+
+void daDariDoza::TopIndex(std::int32_t value) {
+    Procedure p{"TopIndex", kUserControl, kListModule};
+    p.run([&] {
+        std::int32_t visible = 0;
+        p.step(10, [&] { visible = VisibleItems(); });
+        const std::int32_t rows = RowsCount();
+        // The upper bound first, then the lower: an empty list gets row 0, never -1.
+        p.step(20, [&] {
+            if (value > rows - 1) value = rows - 1;
+            if (value < 0) value = 0;
+        });
+        p.step(30, [&] { PropertyChanged("TopIndex"); });
+        if (p.test(40, [&] { return VS.Max() < rows - visible; }))
+            p.step(50, [&] { VS.Max(rows - visible); });
+        // Not held to the bar's Max: the last row may become the top row.
+        p.step(60, [&] { VS.Value(value); });
+        p.step(70, [&] { CheckForRedraw(); });
+    });
+}
 
 } // namespace dadaridoza
