@@ -327,6 +327,13 @@ TEST_F(ListTest, HostAddingRowsInsideTheYieldsOfARemoval) {
     EXPECT_EQ(list.ColumnsCount(), 2);
     EXPECT_EQ(list.ColumnText(1), "c2");
     EXPECT_EQ(Rows(), (Texts{"a,", "c,", "d,", ",", ","}));
+
+    // A row the host removes in a yield is gone once, and no other row is lost or doubled.
+    list.RowsClear();
+    Fill(0, {"1,a", "2,b", "3,c", "4,d", "5,e"});
+    loop.PostCall([&] { list.RowsRemove(1); });
+    list.RowsRemove(3);
+    EXPECT_EQ(Rows(), (Texts{"2,b", "4,d", "5,e"}));
     ExpectNoReport();
 }
 
