@@ -32,7 +32,10 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& pos) noexcept {
         ++pos;
         return c;
     }
-    int len = (c >= 0xF0 && c <= 0xF4) ? 4 : (c >= 0xE0) ? 3 : (c >= 0xC2 && c < 0xE0) ? 2 : 0;
+    int len = (c >= 0xF0 && c <= 0xF4)   ? 4
+              : (c >= 0xE0 && c < 0xF0) ? 3
+              : (c >= 0xC2 && c < 0xE0) ? 2
+                                        : 0;
     if (len == 0 || pos + len > s.size()) {
         ++pos;
         return kBad;

@@ -23,65 +23,44 @@ void DoEvents() { MessageLoop::Instance().DoEvents(); }
 
 // ---- posting ----
 
+namespace {
+InputEvent KeyEvent(InputEvent::Kind kind, std::int16_t key, std::int16_t shift) {
+    InputEvent e;
+    e.kind = kind;
+    e.key = key;
+    e.shift = shift;
+    return e;
+}
+} // namespace
+
 void MessageLoop::Post(const InputEvent& event) { input_.push_back(event); }
 
 void MessageLoop::PostMouseMove(WindowPoint screen, std::int16_t shift) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseMove;
-    e.screen = screen;
-    e.shift = shift;
-    Post(e);
+    Post({.kind = InputEvent::Kind::MouseMove, .screen = screen, .shift = shift});
 }
 
 void MessageLoop::PostMouseDown(std::int16_t button, WindowPoint screen, std::int16_t shift) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseDown;
-    e.button = button;
-    e.screen = screen;
-    e.shift = shift;
-    Post(e);
+    Post({.kind = InputEvent::Kind::MouseDown, .screen = screen, .button = button, .shift = shift});
 }
 
 void MessageLoop::PostMouseUp(std::int16_t button, WindowPoint screen, std::int16_t shift) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseUp;
-    e.button = button;
-    e.screen = screen;
-    e.shift = shift;
-    Post(e);
+    Post({.kind = InputEvent::Kind::MouseUp, .screen = screen, .button = button, .shift = shift});
 }
 
 void MessageLoop::PostWheel(std::int32_t delta, WindowPoint screen, std::int16_t shift) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Wheel;
-    e.wheelDelta = delta;
-    e.screen = screen;
-    e.shift = shift;
-    Post(e);
+    Post({.kind = InputEvent::Kind::Wheel, .screen = screen, .shift = shift, .wheelDelta = delta});
 }
 
 void MessageLoop::PostKeyDown(std::int16_t keyCode, std::int16_t shift) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::KeyDown;
-    e.key = keyCode;
-    e.shift = shift;
-    Post(e);
+    Post(KeyEvent(InputEvent::Kind::KeyDown, keyCode, shift));
 }
 
 void MessageLoop::PostKeyUp(std::int16_t keyCode, std::int16_t shift) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::KeyUp;
-    e.key = keyCode;
-    e.shift = shift;
-    Post(e);
+    Post(KeyEvent(InputEvent::Kind::KeyUp, keyCode, shift));
 }
 
 void MessageLoop::PostChar(std::int16_t keyAscii, std::int16_t shift) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Char;
-    e.key = keyAscii;
-    e.shift = shift;
-    Post(e);
+    Post(KeyEvent(InputEvent::Kind::Char, keyAscii, shift));
 }
 
 void MessageLoop::PostText(const std::string& utf8, std::int16_t shift) {
@@ -303,13 +282,17 @@ void MessageLoop::AdvanceTime(std::int64_t ms) {
     if (!clock) throw AutomationError(err::InvalidProcedureCall, "AdvanceTime needs a manual clock");
     const std::int64_t target = clock->NowMs() + std::max<std::int64_t>(ms, 0);
     DoEvents();
+    // A tick always moves its timer's due time on, so the next due time only grows; when it
+    // does not, nothing could fire (the yield is nested past its bound): stop stepping.
+    std::int64_t last = -1;
     for (;;) {
         std::int64_t next = -1;
         for (const Timer* t : timers_) {
             if (!t->Running() || t->InTick()) continue;
             if (next < 0 || t->DueMs() < next) next = t->DueMs();
         }
-        if (next < 0 || next > target) break;
+        if (next < 0 || next > target || next <= last) break;
+        last = next;
         clock->Set(next);
         DoEvents();
     }

@@ -46,6 +46,18 @@ std::uint32_t Blend(std::uint32_t dst, std::uint32_t src) noexcept {
     return 0xFF000000u | channel(16) | channel(8) | channel(0);
 }
 
+// The pixel corners of a box, rounded and ordered so that left <= right and top <= bottom.
+struct BoxCorners {
+    int l, t, r, b;
+};
+BoxCorners NormalizedBox(float x1, float y1, float x2, float y2) {
+    int l = ClampCoord(RoundCoord(x1)), t = ClampCoord(RoundCoord(y1));
+    int r = ClampCoord(RoundCoord(x2)), b = ClampCoord(RoundCoord(y2));
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    return {l, t, r, b};
+}
+
 } // namespace
 
 Surface::Surface() : font_(std::make_shared<platform::Font>()) {}
@@ -207,10 +219,7 @@ void Surface::Box(float x1, float y1, float x2, float y2, OLE_COLOR color) {
     std::uint32_t pixel;
     if (!ResolvePixel(color, pixel)) return;
     ++generation_;
-    int l = ClampCoord(RoundCoord(x1)), t = ClampCoord(RoundCoord(y1));
-    int r = ClampCoord(RoundCoord(x2)), b = ClampCoord(RoundCoord(y2));
-    if (l > r) std::swap(l, r);
-    if (t > b) std::swap(t, b);
+    const auto [l, t, r, b] = NormalizedBox(x1, y1, x2, y2);
     HorizontalSpan(t, l, r, pixel);
     HorizontalSpan(b, l, r, pixel);
     const int y_from = std::max(t + 1, 0), y_to = std::min(b - 1, height_ - 1);
@@ -224,10 +233,7 @@ void Surface::FilledBox(float x1, float y1, float x2, float y2, OLE_COLOR color)
     std::uint32_t pixel;
     if (!ResolvePixel(color, pixel)) return;
     ++generation_;
-    int l = ClampCoord(RoundCoord(x1)), t = ClampCoord(RoundCoord(y1));
-    int r = ClampCoord(RoundCoord(x2)), b = ClampCoord(RoundCoord(y2));
-    if (l > r) std::swap(l, r);
-    if (t > b) std::swap(t, b);
+    const auto [l, t, r, b] = NormalizedBox(x1, y1, x2, y2);
     FillRectPixels(l, t, r, b, pixel);
 }
 
@@ -269,7 +275,9 @@ void Surface::Polygon(std::span<const POINTAPI> points) {
                 if (a.y == b.y) continue;
                 const std::int64_t lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
                 if (y < lo || y >= hi) continue;
-                const double t = static_cast<double>(y - a.y) / static_cast<double>(b.y - a.y);
+                // In doubles: the vertices may lie anywhere in 32 bits, far off the surface.
+                const double t = static_cast<double>(y - a.y) /
+                                 (static_cast<double>(b.y) - static_cast<double>(a.y));
                 xs.push_back(a.x + t * (static_cast<double>(b.x) - a.x));
             }
             std::sort(xs.begin(), xs.end());

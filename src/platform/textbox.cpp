@@ -58,7 +58,9 @@ void TextBox::SelStart(std::int32_t start) {
 void TextBox::SelLength(std::int32_t length) {
     const std::int32_t start = SelStart();
     anchor_ = start;
-    caret_ = std::clamp(start + std::max(length, 0), start, Length());
+    // In 64 bits: a length up to the largest Long selects to the end without overflowing.
+    caret_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{start} + std::max(length, 0), start, Length()));
     Paint();
 }
 

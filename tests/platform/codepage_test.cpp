@@ -26,5 +26,8 @@ TEST(Codepage, UnmappableAndBrokenTextBecomesQuestionMarks) {
               "a?b");
     EXPECT_EQ(Utf8ToCp1252("\xe2\x82"), "??"); // cut short
     EXPECT_EQ(Utf8ToCp1252("\xc0\xaf"), "??"); // overlong
+    // No lead byte past 0xF4: each byte of these stands alone.
+    EXPECT_EQ(Utf8ToCp1252("\xf8\x88\x80"), "???");
+    EXPECT_EQ(Utf8ToCp1252("\xfe\x80\x80"), "???");
     EXPECT_EQ(Utf8ToCp1252("\xf0\x9f\x98\x80"), "?");
 }

@@ -2,21 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/errors.h"
+
 #include <functional>
 #include <string>
 
 using namespace dadaridoza::platform;
-
-namespace {
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const AutomationError& e) {
-        return e.number;
-    }
-    return 0;
-}
-} // namespace
+using dadaridoza::test::ErrorOf;
 
 TEST(Collection, IndexRules) {
     Collection<std::string> c;

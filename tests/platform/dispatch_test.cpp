@@ -4,19 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/errors.h"
+
 #include <functional>
 
 using namespace dadaridoza::platform;
+using dadaridoza::test::ErrorOf;
 
 namespace {
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const AutomationError& e) {
-        return e.number;
-    }
-    return 0;
-}
 
 // A cell-like object: a field, and a method that writes back into its by-reference argument.
 std::shared_ptr<MemberTable> MakeItem(std::shared_ptr<Variant> text) {

@@ -183,6 +183,27 @@ TEST_F(MessageLoopTest, NestedYieldsAreBounded) {
     DoEvents();
     EXPECT_EQ(deepest, MessageLoop::kMaxYieldDepth);
     host.loop().Reset();
+
+    // Stepping time from inside the deepest yield, where no timer can fire, still ends.
+    Timer t;
+    int ticks = 0;
+    t.OnTick([&] { ++ticks; });
+    t.Interval(10);
+    bool stepped = false;
+    std::function<void()> dive = [&] {
+        if (host.loop().YieldDepth() < MessageLoop::kMaxYieldDepth) {
+            host.loop().PostCall(dive);
+            DoEvents();
+        } else if (!stepped) {
+            stepped = true;
+            host.Advance(100);
+        }
+    };
+    host.loop().PostCall(dive);
+    DoEvents();
+    EXPECT_TRUE(stepped);
+    EXPECT_EQ(ticks, 1); // due at 10, it fires once the yields have unwound at 100
+    host.loop().Reset();
 }
 
 TEST_F(MessageLoopTest, AFocusMoveOfThePressHandlerStands) {

@@ -111,6 +111,16 @@ TEST(SurfaceTest, PolygonOutlineInForeColorInsideInFillColor) {
     t.Polygon(square);
     EXPECT_EQ(test::CountColor(t, kBlue), 0u);
     EXPECT_EQ(test::CountColor(t, kRed), 20u);
+
+    // Vertices far off the surface, across the whole 32-bit range: the visible part fills.
+    Surface u(9, 8);
+    u.ForeColor(kRed);
+    u.FillColor(kBlue);
+    u.FillStyle(vbFSSolid);
+    const POINTAPI tall[] = {{0, -2000000000}, {8, -2000000000}, {8, 2000000000}, {0, 2000000000}};
+    u.Polygon(tall);
+    EXPECT_EQ(test::CountColor(u, kBlue), 7u * 8u);
+    EXPECT_EQ(test::CountColor(u, kRed), 2u * 8u);
 }
 
 TEST(SurfaceTest, DegeneratePolygonPaintsItsVertex) {

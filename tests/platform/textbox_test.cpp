@@ -93,6 +93,10 @@ TEST_F(TextBoxTest, TextSetsCaretToStartAndChangeOnlyWhenItDiffers) {
     EXPECT_EQ(box.SelStart(), 3);
     box.SelLength(-2);
     EXPECT_EQ(box.SelLength(), 0);
+    box.SelStart(1);
+    box.SelLength(2147483647); // to the end
+    EXPECT_EQ(box.SelLength(), 2);
+    EXPECT_EQ(box.SelText(), "bc");
 }
 
 TEST_F(TextBoxTest, LosesFocusToAnotherControlOrWhenHidden) {

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/errors.h"
+
 #include <cmath>
 #include <functional>
 #include <optional>
 
 using namespace dadaridoza::platform;
+using dadaridoza::test::ErrorOf;
 
 namespace {
 
@@ -18,15 +21,6 @@ class VariantTest : public ::testing::Test {
     void SetUp() override { Locale::SetCurrent(Locale::EnUS()); }
     void TearDown() override { Locale::SetCurrent(Locale::EnUS()); }
 };
-
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const AutomationError& e) {
-        return e.number;
-    }
-    return 0;
-}
 
 } // namespace
 
