@@ -1,12 +1,15 @@
 // One repaint of an 800 x 600 list with about 30 visible rows of 6 columns, for lists of
-// 1,000 and 1,000,000 rows: the cost must not depend on the rows outside the view.
+// 1,000 and 1,000,000 rows: the cost must not depend on the rows outside the view, also
+// when a cell outside the view holds an embedded object that the repaint keeps hidden.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "dadaridoza/daDariDoza.h"
+#include "dadaridoza/platform/dispatch.h"
 #include "dadaridoza/platform/font.h"
+#include "dadaridoza/platform/window.h"
 
 namespace {
 
@@ -36,6 +39,22 @@ std::unique_ptr<daDariDoza> makeList(std::int32_t rows) {
     return list;
 }
 
+// A cell object: a child window of the list with the members the repaint uses.
+class CellObject : public platform::MemberTable {
+public:
+    explicit CellObject(platform::Window& parent) : window(&parent) {
+        using platform::Variant;
+        AddProperty("hwnd", [this](auto) { return Variant(window.Handle()); });
+        AddProperty("Visible", [this](auto) { return Variant(visible); },
+                    [this](auto, const Variant& v) { visible = v.ToBoolean().IsTrue(); });
+        AddProperty("Height", [](auto) { return Variant(150.f); });
+        AddMethod("Move", [](auto) { return Variant(); });
+        AddMethod("ZOrder", [](auto) { return Variant(); });
+    }
+    platform::Window window;
+    bool visible = true;
+};
+
 void BM_Redraw(benchmark::State& state) {
     static std::unique_ptr<daDariDoza> small, large;
     auto& list = state.range(0) == 1000 ? small : large;
@@ -49,5 +68,21 @@ void BM_Redraw(benchmark::State& state) {
     state.counters["visible_rows"] = painted;
 }
 BENCHMARK(BM_Redraw)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawWithObject(benchmark::State& state) {
+    static std::unique_ptr<daDariDoza> small, large;
+    static std::shared_ptr<CellObject> smallObject, largeObject;
+    const bool isSmall = state.range(0) == 1000;
+    auto& list = isSmall ? small : large;
+    if (!list) {
+        list = makeList(static_cast<std::int32_t>(state.range(0)));
+        (isSmall ? smallObject : largeObject) = std::make_shared<CellObject>(list->window());
+        list->ItemObject(10, 2, isSmall ? smallObject : largeObject);
+        list->Redraw();
+    }
+    for (auto _ : state) list->Redraw();
+    state.counters["rows"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_RedrawWithObject)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -177,9 +177,9 @@ public:
     float IndentBottom() const;
     void IndentBottom(float value);
 
-    // Stand-ins (pending_effects.cpp) for properties of the scroll coupling, the current row,
-    // the wheel and drag and drop that the property bag reads and writes: they store, notify
-    // and pass the scroll settings to the bars; their owners replace them.
+    // Properties of other subsystems that the property bag reads and writes: the scroll
+    // settings (scrollbars/), the text position and current row (core/), and stand-ins
+    // (pending_effects.cpp) for the wheel and drag and drop, which only store and notify.
     cScrollColorStyle ScrollColorStyle() const;
     void ScrollColorStyle(cScrollColorStyle value);
     std::int32_t ScrollButtonJumpLines() const;
@@ -525,16 +525,16 @@ private:
     struct PersistedKey;
     static const std::vector<PersistedKey>& PersistedProperties();
 
-    // The common steps of the property pairs (control_properties.cpp).
+    // The common steps of the property pairs (config/settings_support.h).
     enum class SettingEffect : std::uint8_t { None, CheckForRedraw, Redraw, CheckProperty };
     template <class T>
     T ReadSetting(std::string_view name, const T& field) const;
     template <class T>
     void StoreSetting(std::string_view name, T& field, const T& value, SettingEffect after);
 
-    // Stand-ins for the wheel control, the two hover timers and the bar placement, which the
-    // mouse handling and the scroll coupling build; they only count their calls until then
-    // (pending_effects.cpp).
+    // Stand-ins (pending_effects.cpp) for the wheel control and the two hover timers, which
+    // the mouse handling builds; they only count their calls until then. The bar placement
+    // is the scroll coupling's.
     void Wheel1_hWndCapture(platform::WindowHandle hwnd);
     void Wheel1_EnableWheel();
     void Wheel1_DisableWheel();

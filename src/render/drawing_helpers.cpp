@@ -100,30 +100,30 @@ void daDariDoza::DrawArrow(std::uint8_t direction, float x, float y) {
     });
 }
 
-std::int32_t daDariDoza::GetPictureWidth(const std::shared_ptr<platform::Picture>& picture) {
-    Procedure p{"GetPictureWidth", kUserControl, "daDariDoza"};
+namespace {
+
+// A picture's size along one axis in pixels, rounded; its HiMetric size is whole already.
+std::int32_t picturePixels(const char* procedure, const std::shared_ptr<platform::Picture>& picture,
+                           std::int32_t (platform::Picture::*himetric)() const noexcept) {
+    Procedure p{procedure, kUserControl, "daDariDoza"};
     std::int32_t result = 0;
     p.run([&] {
         p.step(10, [&] {
             if (!picture) platform::RaiseError(platform::err::ObjectNotSet);
-            const double px = platform::HiMetricToPixels(picture->Width());
-            result = RoundToInt32(px);
+            result = RoundToInt32(platform::HiMetricToPixels(((*picture).*himetric)()));
         });
     });
     return result;
 }
 
+} // namespace
+
+std::int32_t daDariDoza::GetPictureWidth(const std::shared_ptr<platform::Picture>& picture) {
+    return picturePixels("GetPictureWidth", picture, &platform::Picture::Width);
+}
+
 std::int32_t daDariDoza::GetPictureHeight(const std::shared_ptr<platform::Picture>& picture) {
-    Procedure p{"GetPictureHeight", kUserControl, "daDariDoza"};
-    std::int32_t result = 0;
-    p.run([&] {
-        p.step(10, [&] {
-            if (!picture) platform::RaiseError(platform::err::ObjectNotSet);
-            const double px = platform::HiMetricToPixels(picture->Height());
-            result = RoundToInt32(px);
-        });
-    });
-    return result;
+    return picturePixels("GetPictureHeight", picture, &platform::Picture::Height);
 }
 
 void daDariDoza::ClearListView() {

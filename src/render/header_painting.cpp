@@ -6,6 +6,8 @@
 #include "render/render_resources.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "dadaridoza/platform/surface.h"
 
@@ -41,6 +43,25 @@ constexpr EmptyFieldColours kSilverField{0xE5E4E1, 0xD9D9D5, 0xCECECA, 0xC3C3BF}
 enum class HeaderPaintState { Normal, Hover, Down };
 
 std::int32_t roundPx(double v) { return RoundToInt32(v); }
+
+// The middle of the hover skin: slices 1 and 2 by turns from `left` on, one per pixel of
+// `span` and one more (the last lies just right of the column). Only the columns that can
+// reach the surface are drawn; the rest only turn the toggle, so a column far wider than the
+// surface costs no more than a narrow one and the pattern stays where it would be.
+void paintSkinMiddle(platform::Surface& s, const std::array<PicturePtr, 4>& slices, bool& toggle,
+                     float left, float span, float top) {
+    if (!(span >= 0)) return;
+    const double passes = std::floor(static_cast<double>(span)) + 1;
+    const double first = std::max(0.0, std::floor(-2.0 - left));
+    const double last = std::min(passes - 1, std::ceil(static_cast<double>(s.ScaleWidth()) + 1 - left));
+    const bool start = toggle;
+    for (double k = first; k <= last; k += 1) {
+        // The toggle flips once per pass, the first pass included.
+        const bool on = start != (std::fmod(k + 1, 2.0) != 0);
+        s.PaintPicture(on ? *slices[1] : *slices[2], static_cast<float>(left + k), top);
+    }
+    if (std::fmod(passes, 2.0) != 0) toggle = !toggle;
+}
 
 } // namespace
 
@@ -136,12 +157,7 @@ bool daDariDoza::PaintColumnHeaders(RepaintFrame& frame) {
                     const float w0 = static_cast<float>(slices[0]->PixelWidth());
                     const float w3 = static_cast<float>(slices[3]->PixelWidth());
                     s.PaintPicture(*slices[0], x, t);
-                    float k = 0;
-                    for (float i = x + w0; i <= x + w; i += 1) {
-                        frame.skinToggle = !frame.skinToggle;
-                        s.PaintPicture(frame.skinToggle ? *slices[1] : *slices[2], x + w0 + k, t);
-                        k += 1;
-                    }
+                    paintSkinMiddle(s, slices, frame.skinToggle, x + w0, w - w0, t);
                     s.PaintPicture(*slices[3], x + w - w3, t);
                 } else if (style == cXPOlive) {
                     const float r0 = CH - 5 + b, r1 = CH - 4 + b, r2 = CH - 3 + b;

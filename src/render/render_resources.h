@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/procedure.h"
 #include "dadaridoza/daDariDoza.h"
+#include "dadaridoza/platform/dispatch.h"
 #include "dadaridoza/platform/picture.h"
 #include "dadaridoza/platform/surface.h"
 
@@ -47,7 +49,7 @@ struct daDariDoza::RenderResources {
     // Scratch surface on which each slice is cut (3 pixels high).
     platform::Surface pSkin;
     // Measuring surface of ColumnHeight and of the row heights.
-    platform::Surface picture1;
+    platform::Surface Picture1;
 
     // Check boxes: element 1 unchecked, element 2 checked (element 0 unused), and the
     // disabled forms.
@@ -57,6 +59,19 @@ struct daDariDoza::RenderResources {
 
     // The sort arrow's three points.
     std::array<platform::POINTAPI, 3> arrow{};
+
+    // The cells that hold an embedded object (row and column from 0), rows first, as the
+    // last full look found them, with the count of repaint requests at that time. A cell
+    // gets an object only through a change that ends in a repaint request; rows or columns
+    // moved since show as a listed cell that no longer holds its object.
+    struct ObjectCell {
+        std::int32_t row;
+        std::int32_t column;
+        const platform::Dispatch* object;
+    };
+    std::vector<ObjectCell> objectCells;
+    bool objectCellsKnown = false;
+    std::uint64_t objectCellsRequests = 0;
 
     // Height of "A" per font (pixels, fractional).
     std::unordered_map<FontKey, float, FontKeyHash> heightOfA;

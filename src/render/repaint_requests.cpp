@@ -8,6 +8,7 @@ namespace dadaridoza {
 
 void daDariDoza::CheckForRedraw() {
     ++state_.EffectCalls.CheckForRedraw;
+    ++repaintRequests_;
     Procedure p{"CheckForRedraw", kUserControl, "daDariDoza"};
     p.run([&] {
         if (p.test(10, [&] { return state_.AutoRedraw.IsTrue() || InDesignMode(); }))

@@ -49,6 +49,19 @@ FontKey keyOf(const CellStyleFields& st) {
                    st.FontUnderline.raw(), st.FontStrikethrough.raw()};
 }
 
+// Hides the cell's embedded object, if it holds one; true when that ran host code (after
+// which the cell may be gone). An object that cannot be hidden is passed over.
+bool hideObjectOf(const ListViewItem& cell) {
+    if (!cell.HasExtras()) return false;
+    const platform::DispatchPtr object = cell.Object();
+    if (!object) return false;
+    try {
+        object->Put("Visible", Variant(false));
+    } catch (...) {
+    }
+    return true;
+}
+
 // Heights of "A" by cell style for one repaint; cells mostly share a handful of styles.
 template <class Measure>
 class StyleHeights {
@@ -153,15 +166,7 @@ bool daDariDoza::PaintRows(RepaintFrame& frame) {
                     if (r > rowsCount() - 1) return;
                     ItemCollection& cells = state_.Rows[static_cast<std::size_t>(r)].Items;
                     if (k >= cells.Count()) return;
-                    const ListViewItem& cell = cells[static_cast<std::size_t>(k)];
-                    if (!cell.HasExtras()) continue;
-                    if (auto object = cell.Object()) {
-                        try {
-                            object->Put("Visible", Variant(false));
-                        } catch (...) {
-                        }
-                        heights.forget();
-                    }
+                    if (hideObjectOf(cells[static_cast<std::size_t>(k)])) heights.forget();
                 }
             });
             if (r > rowsCount() - 1) break;
@@ -367,15 +372,7 @@ bool daDariDoza::PaintRows(RepaintFrame& frame) {
                     if (r > rowsCount() - 1) return;
                     ItemCollection& items = state_.Rows[static_cast<std::size_t>(r)].Items;
                     if (c > items.Count()) return;
-                    const ListViewItem& cell = items[static_cast<std::size_t>(c - 1)];
-                    if (!cell.HasExtras()) return;
-                    if (auto object = cell.Object()) {
-                        try {
-                            object->Put("Visible", Variant(false));
-                        } catch (...) {
-                        }
-                        heights.forget();
-                    }
+                    if (hideObjectOf(items[static_cast<std::size_t>(c - 1)])) heights.forget();
                 });
             }
             if (gridLines) p.step(260, [&] { s.Line(x + w - 1, y, x + w - 1, y + h, gridLineColor); });
@@ -416,34 +413,57 @@ bool daDariDoza::MayHoldCellObjects() {
     return false;
 }
 
+void daDariDoza::KnowObjectCells() {
+    RenderResources& rr = renderResources();
+    const std::int32_t rows = state_.RowsInitialized ? state_.Rows.UBound() + 1 : 0;
+    const std::int32_t columns = state_.ColumnsInitialized ? state_.Columns.UBound() + 1 : 0;
+    auto holds = [&](const RenderResources::ObjectCell& oc) {
+        if (oc.row >= rows || oc.column >= columns) return false;
+        const ItemCollection& items = state_.Rows[static_cast<std::size_t>(oc.row)].Items;
+        if (oc.column >= items.Count()) return false;
+        const ListViewItem& cell = items[static_cast<std::size_t>(oc.column)];
+        return cell.HasExtras() && cell.Object().get() == oc.object;
+    };
+    if (rr.objectCellsKnown && rr.objectCellsRequests == repaintRequests_ &&
+        std::all_of(rr.objectCells.begin(), rr.objectCells.end(), holds))
+        return;
+    rr.objectCells.clear();
+    for (std::int32_t r = 0; r < rows; ++r) {
+        const ItemCollection& items = state_.Rows[static_cast<std::size_t>(r)].Items;
+        const std::int32_t n = std::min(columns, items.Count());
+        for (std::int32_t c = 0; c < n; ++c) {
+            const ListViewItem& cell = items[static_cast<std::size_t>(c)];
+            if (cell.HasExtras() && cell.Object()) rr.objectCells.push_back({r, c, cell.Object().get()});
+        }
+    }
+    rr.objectCellsKnown = true;
+    rr.objectCellsRequests = repaintRequests_;
+}
+
 void daDariDoza::HideRowObjects(std::int32_t first, std::int32_t last) {
-    // Only cells that hold an object are visited.
-    if (!MayHoldCellObjects()) return;
-    if (!state_.RowsInitialized) return;
-    last = std::min(last, state_.Rows.UBound() + 1); // a top row far beyond the end
-    for (std::int32_t r = std::max(first, 1); r <= last; ++r) {
+    // Nothing to do when no cell can hold an object; otherwise only the cells that hold one
+    // are visited.
+    if (!MayHoldCellObjects() || !state_.RowsInitialized) return;
+    RenderResources& rr = renderResources();
+    try {
+        KnowObjectCells();
+    } catch (...) {
+        return;
+    }
+    // A copy: the objects' own code may change the list while they are hidden.
+    const std::vector<RenderResources::ObjectCell> cells = rr.objectCells;
+    for (const auto& oc : cells) {
+        if (oc.row + 1 < first || oc.row + 1 > last) continue;
         try {
-            if (!state_.RowsInitialized || r - 1 > state_.Rows.UBound() || r < 1) continue;
+            if (!state_.RowsInitialized || oc.row > state_.Rows.UBound()) continue;
             const std::int32_t columns = state_.ColumnsInitialized ? state_.Columns.UBound() + 1 : 0;
-            ItemCollection& items = state_.Rows[static_cast<std::size_t>(r - 1)].Items;
-            const std::int32_t n = std::min(columns, items.Count());
-            for (std::int32_t c = 0; c < n; ++c) {
-                platform::DispatchPtr object;
-                {
-                    const ListViewItem& cell = items[static_cast<std::size_t>(c)];
-                    if (!cell.HasExtras()) continue;
-                    object = cell.Object();
-                }
-                if (!object) continue;
-                try {
-                    object->Put("Visible", Variant(false));
-                } catch (...) {
-                }
-                // The host ran: look the row up again.
-                if (r - 1 > state_.Rows.UBound()) break;
-                ItemCollection& again = state_.Rows[static_cast<std::size_t>(r - 1)].Items;
-                if (&again != &items || c + 1 >= again.Count()) break;
-            }
+            const ItemCollection& items = state_.Rows[static_cast<std::size_t>(oc.row)].Items;
+            if (oc.column >= std::min(columns, items.Count())) continue;
+            const ListViewItem& cell = items[static_cast<std::size_t>(oc.column)];
+            // Host code changed the cell since the list was made: hide what it holds now and
+            // look for the object cells afresh next time.
+            if (!cell.HasExtras() || cell.Object().get() != oc.object) rr.objectCellsKnown = false;
+            hideObjectOf(cell);
         } catch (...) {
         }
     }

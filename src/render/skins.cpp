@@ -35,7 +35,7 @@ std::size_t FontKeyHash::operator()(const FontKey& k) const noexcept {
 
 daDariDoza::RenderResources::RenderResources()
     : imgDefault(resources::DefaultHeaderSkin()), pSkin(kSkinSlices[0].width, kSliceHeight),
-      picture1(1, 1) {
+      Picture1(1, 1) {
     img[1] = resources::CheckBox(false, false);
     img[2] = resources::CheckBox(true, false);
     imgd[1] = resources::CheckBox(false, true);
@@ -46,14 +46,14 @@ daDariDoza::RenderResources::RenderResources()
 float daDariDoza::RenderResources::HeightOfA(const FontKey& key) {
     if (auto it = heightOfA.find(key); it != heightOfA.end()) return it->second;
     // Attributes in the order the font takes them; a bad size fails before anything is kept.
-    platform::Font& f = *picture1.Font();
+    platform::Font& f = *Picture1.Font();
     f.Bold(platform::VBool(key.bold));
     f.Italic(platform::VBool(key.italic));
     f.Underline(platform::VBool(key.underline));
     f.Strikethrough(platform::VBool(key.strikethrough));
     f.Size(key.size);
     f.Name(key.name);
-    const float h = picture1.TextHeight("A");
+    const float h = Picture1.TextHeight("A");
     heightOfA.emplace(key, h);
     return h;
 }

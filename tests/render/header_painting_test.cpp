@@ -107,6 +107,16 @@ TEST_F(HeaderTest, HoverStripOfTheSkinAndOfOlive) {
     EXPECT_EQ(At(x + w - 8, t), skinAt(8, 0));
     EXPECT_EQ(At(x + w - 1, t + 2), skinAt(15, 2));
 
+    // A hovered column twenty million pixels wide: the visible strip is the same, slice 1 and
+    // 2 by turns up to the right edge, and the repaint does not walk the unseen rest.
+    list.ColumnWidth(1, 3e8f);
+    list.Redraw();
+    EXPECT_EQ(At(x + 6, t), skinAt(6, 0));
+    EXPECT_EQ(At(x + 7, t), skinAt(7, 0));
+    EXPECT_EQ(At(kWidth - 2, t + 1), skinAt(7, 1));
+    EXPECT_EQ(At(kWidth - 3, t + 1), skinAt(6, 1));
+    list.ColumnWidth(1, 50 * 15);
+
     // A skin of the host: the same cuts from its pixels.
     std::vector<std::uint32_t> px(16 * 3);
     for (int i = 0; i < 48; ++i) px[i] = platform::ToPixel(static_cast<OLE_COLOR>(0x010203 * (i + 1)));
@@ -117,6 +127,12 @@ TEST_F(HeaderTest, HoverStripOfTheSkinAndOfOlive) {
     EXPECT_EQ(At(x + 6, t + 1), 0x010203u * (16 + 6 + 1));
     EXPECT_EQ(At(x + 7, t), 0x010203u * (7 + 1));
     EXPECT_EQ(At(x + w - 1, t + 2), 0x010203u * (32 + 15 + 1));
+
+    // A skin smaller than the cuts gives what it covers; the rest shows the cleared scratch.
+    list.Skin(platform::Picture::Solid(1, 1, 0x123456));
+    EXPECT_EQ(At(x, t), 0x123456u);
+    EXPECT_EQ(At(x + 1, t), 0xFFFFFFu);
+    EXPECT_EQ(At(x + 6, t), 0xFFFFFFu);
 
     // Back to none: the built-in slices of a new control.
     list.Skin(nullptr);

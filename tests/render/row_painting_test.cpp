@@ -201,6 +201,22 @@ TEST_F(RowTest, EmbeddedObjectsFollowTheirCells) {
     list.Redraw();
     EXPECT_TRUE(left->visible);
     EXPECT_EQ(left->left, 1 * 15.f);
+
+    // Rows moved with no repaint request in between (as a row drag moves them): the objects
+    // go with their rows.
+    list.state_.Rows.MoveRecord(9, 0);
+    list.Redraw();
+    EXPECT_TRUE(below->visible);
+    EXPECT_TRUE(inView->visible);
+    list.state_.Rows.MoveRecord(0, 9);
+    list.Redraw();
+    EXPECT_FALSE(below->visible);
+    // An object given to a cell below the view is hidden by the next repaint.
+    auto later = std::make_shared<FakeCellObject>(list.window());
+    list.ItemObject(9, 1, later);
+    list.Redraw();
+    EXPECT_FALSE(later->visible);
+    EXPECT_FALSE(below->visible);
 }
 
 TEST_F(RowTest, EditorFollowsTheEditedRowOnly) {
