@@ -5,36 +5,16 @@
 
 namespace dadaridoza {
 
-class __HScrollBar {
-  public:
-    virtual ~__HScrollBar() = default;
-    virtual void MouseDown(std::int16_t& /*Button*/, float& /*X*/, float& /*Y*/) {}
-    virtual void MouseUp() {}
-    virtual void MouseMove(std::int16_t& /*Button*/, float& /*X*/, float& /*Y*/) {}
-};
+class __HScrollBar : public ScrollThumbEvents {};
 
 // One pixel lower than the bar; its white frame stops one column short of the right edge,
 // which keeps the background colour.
 class HScrollBar : public ScrollThumb {
   public:
     HScrollBar() : ScrollThumb(ThumbShape{"HScrollBar", false, 2}) {}
-    void SetEventSink(__HScrollBar* sink) { sink_ = sink; }
+    void SetEventSink(__HScrollBar* sink) { SetThumbSink(sink); }
     platform::VBool IsHover() const { return Hovered(); }
     std::int16_t SkinIndex() const { return static_cast<std::int16_t>(PictureIndex()); }
-
-  protected:
-    void RaiseMouseDown(std::int16_t& Button, float& X, float& Y) override {
-        if (sink_) sink_->MouseDown(Button, X, Y);
-    }
-    void RaiseMouseUp() override {
-        if (sink_) sink_->MouseUp();
-    }
-    void RaiseMouseMove(std::int16_t& Button, float& X, float& Y) override {
-        if (sink_) sink_->MouseMove(Button, X, Y);
-    }
-
-  private:
-    __HScrollBar* sink_ = nullptr;
 };
 
 } // namespace dadaridoza

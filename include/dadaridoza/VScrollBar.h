@@ -14,6 +14,16 @@
 
 namespace dadaridoza {
 
+// The events of a thumb, the same for both: MouseDown and MouseMove with the button and the
+// pointer in the thumb's pixels, MouseUp without arguments.
+class ScrollThumbEvents {
+  public:
+    virtual ~ScrollThumbEvents() = default;
+    virtual void MouseDown(std::int16_t& /*Button*/, float& /*X*/, float& /*Y*/) {}
+    virtual void MouseUp() {}
+    virtual void MouseMove(std::int16_t& /*Button*/, float& /*X*/, float& /*Y*/) {}
+};
+
 class ScrollThumb : public platform::UserControl {
   public:
     std::int32_t C() const { return C_; }
@@ -52,9 +62,8 @@ class ScrollThumb : public platform::UserControl {
     // The body picture index of the last repaint in a picture scheme.
     std::int32_t PictureIndex() const { return index_; }
 
-    virtual void RaiseMouseDown(std::int16_t& Button, float& X, float& Y) = 0;
-    virtual void RaiseMouseUp() = 0;
-    virtual void RaiseMouseMove(std::int16_t& Button, float& X, float& Y) = 0;
+    // The events go to the bar that holds the thumb.
+    void SetThumbSink(ScrollThumbEvents* sink) { sink_ = sink; }
 
   private:
     bool MouseOut(float X, float Y);
@@ -68,37 +77,18 @@ class ScrollThumb : public platform::UserControl {
     platform::VBool En_ = platform::VFalse;
     platform::OLE_COLOR Bar_ = 0, BarDown_ = 0, BarHover_ = 0;
     platform::OLE_COLOR CornerColor_ = 0, BottomLineColor_ = 0, CornerBlendColor_ = 0;
+    ScrollThumbEvents* sink_ = nullptr;
 };
 
-class __VScrollBar {
-  public:
-    virtual ~__VScrollBar() = default;
-    virtual void MouseDown(std::int16_t& /*Button*/, float& /*X*/, float& /*Y*/) {}
-    virtual void MouseUp() {}
-    virtual void MouseMove(std::int16_t& /*Button*/, float& /*X*/, float& /*Y*/) {}
-};
+class __VScrollBar : public ScrollThumbEvents {};
 
 // The vertical bar's thumb: one pixel narrower than the bar, its frame reaching the right edge.
 class VScrollBar : public ScrollThumb {
   public:
     VScrollBar() : ScrollThumb(ThumbShape{"VScrollBar", true, 1}) {}
-    void SetEventSink(__VScrollBar* sink) { sink_ = sink; }
+    void SetEventSink(__VScrollBar* sink) { SetThumbSink(sink); }
     platform::VBool MouseOver() const { return Hovered(); }
     std::uint8_t ImageIndex() const { return static_cast<std::uint8_t>(PictureIndex()); }
-
-  protected:
-    void RaiseMouseDown(std::int16_t& Button, float& X, float& Y) override {
-        if (sink_) sink_->MouseDown(Button, X, Y);
-    }
-    void RaiseMouseUp() override {
-        if (sink_) sink_->MouseUp();
-    }
-    void RaiseMouseMove(std::int16_t& Button, float& X, float& Y) override {
-        if (sink_) sink_->MouseMove(Button, X, Y);
-    }
-
-  private:
-    __VScrollBar* sink_ = nullptr;
 };
 
 } // namespace dadaridoza

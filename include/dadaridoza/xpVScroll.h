@@ -146,6 +146,7 @@ class ScrollBarControl : public platform::UserControl {
     double ScaleAcross() const;
     void LayOut(bool withVisibility);
     bool PagingPressAlive() const;
+    void ArrowStep(const char* name, int sign);
 
     BarShape shape_;
     ScrollArrowButton& towardMin_;

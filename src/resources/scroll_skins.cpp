@@ -121,11 +121,10 @@ std::shared_ptr<platform::Picture> PaintBody(ThumbAxis axis, int scheme, int k) 
     std::vector<std::uint32_t> px(static_cast<std::size_t>(w * h));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const int along = vertical ? x : y, span = (vertical ? w : h) - 1;
-            OLE_COLOR shade = Mix(c.bodyStart, c.bodyEnd, along / double(span));
-            // A faint highlight at the leading edge; the body stays nearly constant along the
-            // thumb, so stretching it keeps its look.
-            if ((vertical ? y : x) == 0) shade = Mix(shade, RGB(255, 255, 255), 0.25);
+            // Shaded across the thumb only: constant along it, so that stretching the body
+            // over a long thumb keeps its look (a shaded first row would stretch into a band).
+            const int across = vertical ? x : y, span = (vertical ? w : h) - 1;
+            const OLE_COLOR shade = Mix(c.bodyStart, c.bodyEnd, across / double(span));
             px[static_cast<std::size_t>(y * w + x)] = platform::ToPixel(shade);
         }
     }

@@ -451,7 +451,16 @@ void ScrollBarControl::ThumbMouseUp() {
 // ---- arrow steps ----
 
 void ScrollBarControl::StepTowardMax() {
-    Procedure p{shape_.stepTowardMax, kUserControl, shape_.module};
+    ArrowStep(shape_.stepTowardMax, +1);
+}
+
+void ScrollBarControl::StepTowardMin() {
+    ArrowStep(shape_.stepTowardMin, -1);
+}
+
+// One step of an arrow button (or of paging through it): toward Max for +1, toward Min for -1.
+void ScrollBarControl::ArrowStep(const char* name, int sign) {
+    Procedure p{name, kUserControl, shape_.module};
     p.run([&] {
         // A paging whose press is gone ends here instead of stepping on.
         if (p.test(10, [&] { return Paging_ && !PagingPressAlive(); })) {
@@ -462,40 +471,20 @@ void ScrollBarControl::StepTowardMax() {
             });
             p.leave();
         }
+        const std::int32_t limit = sign > 0 ? Max_ : Min_;
+        // Whether `v` lies short of the limit on the side the step moves from.
+        const auto shortOfLimit = [&](std::int32_t v) { return sign > 0 ? v < limit : v > limit; };
         if (shape_.stepAssignsLimit) {
             std::int32_t next = Value_;
-            p.step(30, [&] { next = CheckedLong(std::int64_t{Value_} + stepSize_); });
-            if (p.test(40, [&] { return next < Max_; }))
-                p.step(50, [&] { Value(next); });
-            else
-                p.step(60, [&] { Value(Max_); });
-        } else if (p.test(70, [&] { return Value_ < Max_; })) {
-            p.step(80, [&] { Value(CheckedLong(std::int64_t{Value_} + 1)); });
-        }
-        p.step(90, [&] { RaiseChange(); });
-    });
-}
-
-void ScrollBarControl::StepTowardMin() {
-    Procedure p{shape_.stepTowardMin, kUserControl, shape_.module};
-    p.run([&] {
-        if (p.test(10, [&] { return Paging_ && !PagingPressAlive(); })) {
-            p.step(20, [&] {
-                std::int16_t button = platform::vbLeftButton, shift = 0;
-                float x = 0, y = 0;
-                MouseUp(button, shift, x, y);
+            p.step(30, [&] {
+                next = CheckedLong(std::int64_t{Value_} + sign * std::int64_t{stepSize_});
             });
-            p.leave();
-        }
-        if (shape_.stepAssignsLimit) {
-            std::int32_t next = Value_;
-            p.step(30, [&] { next = CheckedLong(std::int64_t{Value_} - stepSize_); });
-            if (p.test(40, [&] { return next > Min_; }))
+            if (p.test(40, [&] { return shortOfLimit(next); }))
                 p.step(50, [&] { Value(next); });
             else
-                p.step(60, [&] { Value(Min_); });
-        } else if (p.test(70, [&] { return Value_ > Min_; })) {
-            p.step(80, [&] { Value(CheckedLong(std::int64_t{Value_} - 1)); });
+                p.step(60, [&] { Value(limit); });
+        } else if (p.test(70, [&] { return shortOfLimit(Value_); })) {
+            p.step(80, [&] { Value(CheckedLong(std::int64_t{Value_} + sign)); });
         }
         p.step(90, [&] { RaiseChange(); });
     });

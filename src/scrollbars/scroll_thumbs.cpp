@@ -62,7 +62,9 @@ void ScrollThumb::MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X,
     Procedure p{"UserControl_MouseDown", kUserControl, shape_.module};
     p.run([&] {
         p.step(10, [&] { PressState_ = "down"; });
-        p.step(20, [&] { RaiseMouseDown(Button, X, Y); });
+        p.step(20, [&] {
+            if (sink_) sink_->MouseDown(Button, X, Y);
+        });
         p.step(30, [&] { RedrawScroll(); });
     });
 }
@@ -72,7 +74,9 @@ void ScrollThumb::MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X,
     Procedure p{"UserControl_MouseMove", kUserControl, shape_.module};
     p.run([&] {
         p.step(10, [&] { MouseOut(X, Y); });
-        p.step(20, [&] { RaiseMouseMove(Button, X, Y); });
+        p.step(20, [&] {
+            if (sink_) sink_->MouseMove(Button, X, Y);
+        });
         // A dragged thumb keeps its pressed look until the release.
         if (p.test(30, [&] { return PressState_ != "down"; })) p.step(40, [&] { RedrawScroll(); });
     });
@@ -83,7 +87,9 @@ void ScrollThumb::MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, f
     Procedure p{"UserControl_MouseUp", kUserControl, shape_.module};
     p.run([&] {
         p.step(10, [&] { PressState_.clear(); });
-        p.step(20, [&] { RaiseMouseUp(); });
+        p.step(20, [&] {
+            if (sink_) sink_->MouseUp();
+        });
         p.step(30, [&] { RedrawScroll(); });
     });
 }

@@ -39,6 +39,32 @@ class ThumbTest : public ScrollTest {
     }
 };
 
+// The bodies are stretched along the thumb: any shading along that axis would grow into a
+// band on a long thumb, so they shade across it only.
+TEST(ThumbPictures, BodiesShadeAcrossTheThumbOnlyAndHaveTheirSizes) {
+    for (const ThumbAxis axis : {ThumbAxis::Vertical, ThumbAxis::Horizontal}) {
+        const bool vertical = axis == ThumbAxis::Vertical;
+        for (int scheme = 0; scheme < 3; ++scheme) {
+            for (int k = 1; k <= 3; ++k) {
+                const auto body = resources::ScrollThumbBody(axis, scheme, k);
+                const auto grip = resources::ScrollThumbGrip(axis, scheme, k);
+                ASSERT_EQ(body->PixelWidth(), vertical ? 13 : 14);
+                ASSERT_EQ(body->PixelHeight(), vertical ? 14 : 13);
+                EXPECT_EQ(grip->PixelWidth(), vertical ? 7 : 8);
+                EXPECT_EQ(grip->PixelHeight(), vertical ? 8 : 7);
+                for (int y = 0; y < body->PixelHeight(); ++y)
+                    for (int x = 0; x < body->PixelWidth(); ++x)
+                        EXPECT_EQ(body->PixelAt(x, y),
+                                  vertical ? body->PixelAt(x, 0) : body->PixelAt(0, y))
+                            << scheme << " k " << k << " at " << x << ", " << y;
+                // ... and do shade across it.
+                EXPECT_NE(body->PixelAt(0, 0),
+                          vertical ? body->PixelAt(12, 0) : body->PixelAt(0, 12));
+            }
+        }
+    }
+}
+
 TEST_F(ThumbTest, VerticalFrameCornersAndGripInEveryScheme) {
     auto& t = MakeThumb<VScrollBar>(16, 30);
     const auto& s = t.window().surface();
