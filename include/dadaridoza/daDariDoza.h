@@ -612,8 +612,6 @@ private:
     Settings settings_;
     // The fields of the stand-in properties (pending_effects.cpp).
     struct PendingSettings {
-        cScrollColorStyle ScrollColorStyle = cXPScrollBlue;
-        std::int32_t ScrollButtonJumpLines = 0;
         std::int32_t WheelFunction = 0;
         std::int32_t WheelScrollLines = 0;
         std::int32_t OLEDropMode = 0;

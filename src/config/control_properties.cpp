@@ -16,36 +16,6 @@ using platform::VBool;
 using FontRef = std::shared_ptr<platform::Font>;
 using PictureRef = std::shared_ptr<platform::Picture>;
 
-template <class T> T daDariDoza::ReadSetting(std::string_view name, const T& field) const {
-    Procedure p{name, kUserControl, kListModule};
-    T result{};
-    p.run([&] { p.step(10, [&] { result = field; }); });
-    return result;
-}
-
-template <class T>
-void daDariDoza::StoreSetting(std::string_view name, T& field, const T& value,
-                              SettingEffect after) {
-    Procedure p{name, kUserControl, kListModule};
-    p.run([&] {
-        p.step(10, [&] { field = value; });
-        p.step(20, [&] { PropertyChanged(std::string(name)); });
-        switch (after) {
-        case SettingEffect::None:
-            break;
-        case SettingEffect::CheckForRedraw:
-            p.step(30, [&] { CheckForRedraw(); });
-            break;
-        case SettingEffect::Redraw:
-            p.step(30, [&] { Redraw(); });
-            break;
-        case SettingEffect::CheckProperty:
-            p.step(30, [&] { CheckProperty(); });
-            break;
-        }
-    });
-}
-
 // The pairs whose setter is store, notify, then one effect.
 #define DADARIDOZA_SETTING(Type, Name, Field, After)                                               \
     Type daDariDoza::Name() const {                                                                \

@@ -43,17 +43,19 @@ const Variant& AsVariant(const Value& value) {
     return std::get<Variant>(value);
 }
 
+// Built in place: moving a temporary Variant into the Value trips a false
+// "may be used uninitialized" in the sanitizer builds.
 Value LongValue(std::int32_t v) {
-    return Variant(v);
+    return Value(std::in_place_type<Variant>, v);
 }
 Value ColorValue(OLE_COLOR c) {
-    return Variant(static_cast<std::int32_t>(c));
+    return Value(std::in_place_type<Variant>, static_cast<std::int32_t>(c));
 }
 Value BoolValue(VBool v) {
-    return Variant(v);
+    return Value(std::in_place_type<Variant>, v);
 }
 Value SingleValue(float v) {
-    return Variant(v);
+    return Value(std::in_place_type<Variant>, v);
 }
 
 } // namespace
@@ -196,11 +198,14 @@ Value ReadConverted(const PropertyBag& bag, const Key& key, const Value& default
     case Kind::Picture:
         return bag.ReadProperty(key.key, std::get<PropertyBag::PicturePtr>(defaultValue));
     case Kind::Long:
-        return Variant(bag.ReadProperty(key.key, AsVariant(defaultValue)).ToLong());
+        return Value(std::in_place_type<Variant>,
+                     bag.ReadProperty(key.key, AsVariant(defaultValue)).ToLong());
     case Kind::Boolean:
-        return Variant(bag.ReadProperty(key.key, AsVariant(defaultValue)).ToBoolean());
+        return Value(std::in_place_type<Variant>,
+                     bag.ReadProperty(key.key, AsVariant(defaultValue)).ToBoolean());
     case Kind::Single:
-        return Variant(bag.ReadProperty(key.key, AsVariant(defaultValue)).ToSingle());
+        return Value(std::in_place_type<Variant>,
+                     bag.ReadProperty(key.key, AsVariant(defaultValue)).ToSingle());
     }
     return defaultValue;
 }

@@ -47,12 +47,7 @@ using platform::Variant;
 using platform::VBool;
 
 // What one setter must have called, counted at the entry of each effect.
-struct Effects {
-    std::uint32_t CheckForRedraw = 0;
-    std::uint32_t Redraw = 0;
-    std::uint32_t CheckScroll = 0;
-    std::uint32_t CheckProperty = 0;
-};
+using Effects = EffectCallCounts;
 
 struct SettingCase {
     std::string name;
@@ -63,9 +58,10 @@ struct SettingCase {
 };
 
 inline const Effects kNone{};
-inline const Effects kRequest{1, 0, 0, 0};
-inline const Effects kRepaint{0, 1, 0, 0};
-inline const Effects kScrollColours{0, 0, 0, 1};
+inline const Effects kRequest{.CheckForRedraw = 1};
+inline const Effects kRepaint{.Redraw = 1};
+// CheckProperty ends with the repaint request of its own.
+inline const Effects kScrollColours{.CheckForRedraw = 1, .CheckProperty = 1};
 
 // clang-format off
 #define SETTING(Name, Value, Fx)                                                            \
@@ -143,7 +139,7 @@ inline std::vector<SettingCase> AllSettings() {
         SETTING(ColumnIconH, 23.0f, kRequest),
         SETTING(EmptyColumnFieldWidth, 300.0f, kRequest),
         // AutoCheckScroll is on, so the bars follow the new row heights.
-        SETTING(RowsDynamic, VBool(false), (Effects{1, 0, 1, 0})),
+        SETTING(RowsDynamic, VBool(false), (Effects{.CheckForRedraw = 1, .CheckScroll = 1})),
         SETTING(RowHeight, 300.0f, kRequest),
 
         SETTING(FullRowSelect, VBool(false), kRequest),

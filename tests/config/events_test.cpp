@@ -33,6 +33,7 @@ public:
         if (throwInScroll) throw platform::AutomationError(380, "from the host");
     }
     void SortDone() override { log.Record("SortDone"); }
+    void Click() override { log.Record("Click"); }
 };
 
 TEST_F(ConfigTest, EventsReachTheInstalledSinkAndByReferenceArgumentsComeBack) {
@@ -91,6 +92,24 @@ TEST_F(ConfigTest, TheListsOwnRaisersUseTheSink) {
     list->RowsAdd(-1, ",", "1");
     list->Sort(1, cAscending, cSortText);
     EXPECT_EQ(sink.log.Events(), (std::vector<std::string>{"SortDone"}));
+}
+
+TEST_F(ConfigTest, StartingUpTellsTheHostNothing) {
+    // Rows and a current row that the start-up clears, with Click on index changes asked for.
+    list->ColumnsAdd("a");
+    list->RowsAdd(-1, ",", "x");
+    list->ClickOnIndexChange(VBool(true));
+    list->ListIndex(0);
+    RecordingSink sink;
+    list->SetEventSink(&sink);
+
+    platform::PropertyBag bag;
+    bag.Store("ClickOnIndexChange", Variant(VBool(true)));
+    list->ReadProperties(bag);
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(list->RowsCount(), 0);
+    list->InitProperties();
+    EXPECT_TRUE(sink.log.Events().empty());
 }
 
 } // namespace
