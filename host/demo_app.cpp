@@ -1,72 +1,87 @@
-// DemoApp: builds the demo form and wires its controls together.
+// DemoApp: builds the demo form, fills its lists and keeps it in a form file.
 #include "demo_app.h"
 
+#include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/color.h"
+#include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/surface.h"
+#include "sample_list.h"
 
 namespace dadaridoza::demo {
 
 using namespace platform;
 
+namespace {
+
+// Where things sit on the form, in pixels.
+constexpr int kMargin = 8;
+constexpr int kSampleTop = 28, kSampleWidth = 484, kSampleHeight = 196;
+constexpr int kGeneratedTop = 258;
+constexpr int kTwips = 15;
+
+void PrintAt(Surface& s, float x, float y, const char* text) {
+    s.CurrentX(x);
+    s.CurrentY(y);
+    s.Print(text);
+}
+
+} // namespace
+
 void RegisterDemoClasses() {
-    RegisterControlClass<DemoPanel>(DemoPanel::kProgId);
-    RegisterControlClass<TextBox>("VandrelDADariDoza.TextBox");
+    daDariDoza::RegisterControlClass();
 }
 
 DemoApp::DemoApp(bool manualClock) : host_(manualClock) {
     RegisterDemoClasses();
     form_ = &host_.AddForm("DemoForm", kWidth, kHeight);
     form_->Caption = "daDariDoza demo";
-    // Positions in twips, as a form keeps them (15 per pixel).
-    form_->AddControl<DemoPanel>("Panel1", 8 * 15, 8 * 15, 260 * 15, 244 * 15);
-    form_->AddControl<TextBox>("Text1", 276 * 15, 30 * 15, 136 * 15, 22 * 15);
-    Wire();
-    if (DemoPanel* p = panel()) {
-        if (TextBox* e = editor(); e && p->SelectedRow() >= 0)
-            e->Text(p->Rows()[static_cast<std::size_t>(p->SelectedRow())]);
-        SetFocus(p->window().Handle());
-        p->Paint();
-    }
+    PaintForm();
+    // Positions in twips, as a form keeps them.
+    auto& sample = form_->AddControl<daDariDoza>("List1", kMargin * kTwips, kSampleTop * kTwips,
+                                                 kSampleWidth * kTwips, kSampleHeight * kTwips);
+    auto& generated = form_->AddControl<daDariDoza>(
+        "List2", kMargin * kTwips, kGeneratedTop * kTwips, (kWidth - 2 * kMargin) * kTwips,
+        (kHeight - kGeneratedTop - kMargin) * kTwips);
+    ApplySampleLook(sample);
+    ApplyGeneratedLook(generated);
+    FillLists();
+    // Building the form is not a change the user made.
+    form_->ClearPropertyChanges();
 }
 
-DemoPanel* DemoApp::panel() { return dynamic_cast<DemoPanel*>(form_->Control("Panel1")); }
-TextBox* DemoApp::editor() { return dynamic_cast<TextBox*>(form_->Control("Text1")); }
+daDariDoza* DemoApp::sampleList() {
+    return dynamic_cast<daDariDoza*>(form_->Control("List1"));
+}
+daDariDoza* DemoApp::generatedList() {
+    return dynamic_cast<daDariDoza*>(form_->Control("List2"));
+}
 
-void DemoApp::Wire() {
-    DemoPanel* p = panel();
-    TextBox* e = editor();
-    PaintForm();
-    if (!p || !e) return;
-    e->FontName("DejaVu Sans");
-    e->FontSize(9);
-    p->OnSelect = [p, e](std::int32_t row) {
-        e->Text(row >= 0 ? p->Rows()[static_cast<std::size_t>(row)] : std::string());
-    };
-    // Enter stores the text in the selected row; nothing else is inserted for it.
-    e->OnKeyPress = [p, e](std::int16_t& keyAscii) {
-        if (keyAscii != 13) return;
-        p->RowText(p->SelectedRow(), e->Text());
-        keyAscii = 0;
-    };
+void DemoApp::FillLists() {
+    if (daDariDoza* list = sampleList()) FillSampleList(*list);
+    if (daDariDoza* list = generatedList())
+        FillGeneratedList(*list, kGeneratedRows, kGeneratedColumns);
 }
 
 void DemoApp::PaintForm() {
     form_->PaintBackground();
     Surface& s = form_->window().surface();
+    s.Font(Font::Create("DejaVu Sans", 9, true));
+    s.ForeColor(RGB(0x20, 0x20, 0x20));
+    PrintAt(s, kMargin, 8, "Sample list");
+    PrintAt(s, kMargin, kGeneratedTop - 20, "5000 rows x 10 columns");
     s.Font(Font::Create("DejaVu Sans", 8));
     s.ForeColor(RGB(0x40, 0x40, 0x40));
-    const char* lines[] = {"Click or use the arrow", "keys and the wheel to", "pick a row; edit it in",
-                           "the box, Enter stores it."};
-    float y = 64;
+    const char* lines[] = {"Fonts, colours, icons and check boxes;",
+                           "row 3 is selected, row 7 disabled.",
+                           "",
+                           "The list below has more rows and columns",
+                           "than fit: drag its thumbs, click its arrows",
+                           "or the tracks beside the thumbs to scroll."};
+    float y = kSampleTop + 4;
     for (const char* line : lines) {
-        s.CurrentX(278);
-        s.CurrentY(y);
-        s.Print(line);
+        PrintAt(s, kMargin + kSampleWidth + 16, y, line);
         y += 16;
     }
-    s.CurrentX(278);
-    s.CurrentY(12);
-    s.Print("Selected row:");
 }
 
 void DemoApp::LoadForm(const std::string& path) {
@@ -74,7 +89,9 @@ void DemoApp::LoadForm(const std::string& path) {
     FormFileForm* saved = file.FindForm(form_->Name());
     if (!saved) throw AutomationError(380, path + ": no form named " + form_->Name());
     form_->Load(*saved);
-    Wire();
+    PaintForm();
+    FillLists();
+    form_->ClearPropertyChanges();
 }
 
 void DemoApp::SaveForm(const std::string& path) {

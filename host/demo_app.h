@@ -1,36 +1,43 @@
 #pragma once
-// DemoApp: the demo's form: the demo control, a text box that edits the selected row, and
-// the form file it can be loaded from and saved to. Both front ends (the SDL window and the
-// scripted headless one) drive the same DemoApp.
+// DemoApp: the demo's form with two lists: "List1" shows the sample content, "List2" a long
+// generated table with more columns than fit, so both of its bars can be moved. The form
+// file keeps the lists' settings; their content is made again whenever the form is built or
+// loaded. Both front ends (the SDL window and the scripted headless one) drive one DemoApp.
 
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "dadaridoza/platform/container.h"
-#include "dadaridoza/platform/textbox.h"
-#include "demo_panel.h"
+
+namespace dadaridoza {
+class daDariDoza;
+}
 
 namespace dadaridoza::demo {
 
 class DemoApp {
-public:
-    static constexpr int kWidth = 420;
-    static constexpr int kHeight = 260;
+  public:
+    static constexpr int kWidth = 900;
+    static constexpr int kHeight = 560;
+    static constexpr std::int32_t kGeneratedRows = 5000;
+    static constexpr std::int32_t kGeneratedColumns = 10;
 
     // manualClock: time moves only when a script says so (headless); otherwise it is real.
     explicit DemoApp(bool manualClock);
 
-    // Replaces the form's controls by those of a form file (fails with its error).
+    // Replaces the form's controls by those of a form file (fails with its error, and the
+    // form keeps what it had); the lists found there get their content again.
     void LoadForm(const std::string& path);
     void SaveForm(const std::string& path);
 
     platform::Container& host() { return host_; }
     platform::Form& form() { return *form_; }
-    DemoPanel* panel();
-    platform::TextBox* editor();
+    // The two lists; nullptr when a loaded form has none of that name.
+    daDariDoza* sampleList();
+    daDariDoza* generatedList();
 
-private:
-    void Wire();
+  private:
+    void FillLists();
     void PaintForm();
 
     platform::Container host_;

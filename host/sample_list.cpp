@@ -1,6 +1,8 @@
-// The demo's sample rows, with small icons drawn here pixel by pixel.
+// The demo's content: the sample rows, with small icons drawn here pixel by pixel, and the
+// generated rows of the long list.
 #include "sample_list.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,7 +23,8 @@ using platform::PicturePtr;
 constexpr int kIcon = 16;
 
 // An icon from a 16 x 16 map: '.' transparent, other letters from the palette.
-PicturePtr iconFrom(const char* const rows[kIcon], std::initializer_list<std::pair<char, OLE_COLOR>> palette) {
+PicturePtr iconFrom(const char* const rows[kIcon],
+                    std::initializer_list<std::pair<char, OLE_COLOR>> palette) {
     std::vector<std::uint32_t> px(kIcon * kIcon, 0);
     for (int y = 0; y < kIcon; ++y)
         for (int x = 0; x < kIcon; ++x)
@@ -62,19 +65,84 @@ struct SampleRow {
     PicturePtr icon;
 };
 
+constexpr std::array<const char*, 10> kTitles = {
+    "Row", "Code", "Customer", "City", "Quantity", "Price", "Ordered", "Status", "Group", "Note"};
+constexpr std::array<const char*, 8> kCustomers = {"Adler", "Berger", "Conrad", "Dietz",
+                                                   "Engel", "Fuchs",  "Graf",   "Hahn"};
+constexpr std::array<const char*, 6> kCities = {"Aachen", "Bremen", "Dresden",
+                                                "Erfurt", "Kassel", "Passau"};
+constexpr std::array<const char*, 4> kStates = {"open", "packed", "sent", "paid"};
+
+// The text of a generated cell; it follows from the row number alone, so every run shows
+// the same list.
+std::string GeneratedText(std::uint32_t row, std::int32_t column) {
+    switch (column) {
+    case 0:
+        return std::to_string(row);
+    case 1:
+        return "A-" + std::to_string(10000 + (row * 7919u) % 90000u);
+    case 2:
+        return kCustomers[row % kCustomers.size()];
+    case 3:
+        return kCities[(row / 3u) % kCities.size()];
+    case 4:
+        return std::to_string(1 + (row * 37u) % 250u);
+    case 5:
+        return std::to_string(2 + (row * 53u) % 400u) + "." + std::to_string(10 + row % 90u);
+    case 6: {
+        const std::uint32_t month = 1 + row % 12u;
+        return std::to_string(10 + row % 18u) + (month < 10 ? ".0" : ".") + std::to_string(month) +
+               ".2024";
+    }
+    case 7:
+        return kStates[(row / 5u) % kStates.size()];
+    case 8:
+        return std::string("Group ") + static_cast<char>('A' + row % 6u);
+    default:
+        return "Item " + std::to_string(row) + "/" + std::to_string(column + 1);
+    }
+}
+
+// Holds the list's repaints and scroll updates during a bulk change and gives them back
+// once at the end.
+class BulkChange {
+  public:
+    explicit BulkChange(daDariDoza& list)
+        : list_(list), autoRedraw_(list.state_.AutoRedraw),
+          autoCheckScroll_(list.state_.AutoCheckScroll) {
+        list_.state_.AutoRedraw = platform::VFalse;
+        list_.state_.AutoCheckScroll = platform::VFalse;
+    }
+    ~BulkChange() {
+        list_.state_.AutoRedraw = autoRedraw_;
+        list_.state_.AutoCheckScroll = autoCheckScroll_;
+        list_.CheckScroll();
+        list_.Redraw();
+    }
+    BulkChange(const BulkChange&) = delete;
+    BulkChange& operator=(const BulkChange&) = delete;
+
+  private:
+    daDariDoza& list_;
+    platform::VBool autoRedraw_;
+    platform::VBool autoCheckScroll_;
+};
+
 } // namespace
 
-void FillSampleList(daDariDoza& list) {
-    const platform::VBool autoRedraw = list.state_.AutoRedraw;
-    list.state_.AutoRedraw = platform::VFalse; // one repaint at the end
-
-    list.RowsClear();
-    list.ColumnsClear();
+void ApplySampleLook(daDariDoza& list) {
+    BulkChange bulk(list);
     list.DefaultItemFont(platform::Font::Create("DejaVu Sans", 9));
     list.DefaultColumnFont(platform::Font::Create("DejaVu Sans", 9));
     list.Style(cCheckBoxes);
     list.GridLines(platform::VTrue);
     list.GridLineColor(0xE8E8E8);
+}
+
+void FillSampleList(daDariDoza& list) {
+    BulkChange bulk(list);
+    list.RowsClear();
+    list.ColumnsClear();
 
     const auto folder = folderIcon(), document = documentIcon(), picture = pictureIcon();
     list.ColumnsAdd("Name", nullptr, nullptr, nullptr, cColumnLeft, 170 * 15);
@@ -93,7 +161,8 @@ void FillSampleList(daDariDoza& list) {
         {"Notes.txt,Text document,1 KB,21.06.2024", document},
         {"Readme.txt,Text document,3 KB,09.02.2024", document},
     };
-    for (const SampleRow& row : rows) list.RowsAdd(-1, ",", row.texts);
+    for (const SampleRow& row : rows)
+        list.RowsAdd(-1, ",", row.texts);
     for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
         list.ItemIcon(r, 2, rows[static_cast<std::size_t>(r - 1)].icon);
         list.ItemAlignment(r, 3, cItemRight);
@@ -117,14 +186,49 @@ void FillSampleList(daDariDoza& list) {
     list.ItemChecked(4, 1, platform::VTrue);
     list.ItemChecked(6, 1, platform::VTrue);
 
-    // A disabled row and a selected one.
-    for (int c = 1; c <= 4; ++c) list.ItemEnabled(7, c, platform::VFalse);
-    list.state_.Rows[6].Enabled = platform::VFalse;
+    // A disabled row and a selected one. The selection is set on the row itself: the
+    // property would first scroll a row that was never painted to the top.
+    list.RowEnabled(7, platform::VFalse);
     list.state_.Rows[2].Selected = platform::VTrue;
+}
 
-    list.state_.AutoRedraw = autoRedraw;
-    list.CheckScroll();
-    list.Redraw();
+void ApplyGeneratedLook(daDariDoza& list) {
+    BulkChange bulk(list);
+    list.DefaultItemFont(platform::Font::Create("DejaVu Sans", 9));
+    list.DefaultColumnFont(platform::Font::Create("DejaVu Sans", 9));
+    list.GridLines(platform::VTrue);
+    list.GridLineColor(0xE0E0E0);
+    list.AutoRowColor(platform::VTrue);
+    list.RowColorFirst(0xFFFFFF);
+    list.RowColorSecond(0xFAF3EC);
+}
+
+void FillGeneratedList(daDariDoza& list, std::int32_t rows, std::int32_t columns) {
+    BulkChange bulk(list);
+    list.RowsClear();
+    list.ColumnsClear();
+    for (std::int32_t c = 0; c < columns; ++c) {
+        const std::string title = c < static_cast<std::int32_t>(kTitles.size())
+                                      ? kTitles[static_cast<std::size_t>(c)]
+                                      : "Column " + std::to_string(c + 1);
+        const bool numeric = c == 0 || c == 4 || c == 5;
+        list.ColumnsAdd(title, nullptr, nullptr, nullptr, numeric ? cColumnRight : cColumnLeft,
+                        110 * 15);
+    }
+    std::string line;
+    for (std::int32_t r = 1; r <= rows; ++r) {
+        line.clear();
+        for (std::int32_t c = 0; c < columns; ++c) {
+            if (c > 0) line += ';';
+            line += GeneratedText(static_cast<std::uint32_t>(r), c);
+        }
+        list.RowsAdd(-1, ";", line);
+    }
+    for (std::int32_t r = 1; r <= rows; ++r) {
+        list.ItemAlignment(r, 1, cItemRight);
+        if (columns > 4) list.ItemAlignment(r, 5, cItemRight);
+        if (columns > 5) list.ItemAlignment(r, 6, cItemRight);
+    }
 }
 
 } // namespace dadaridoza::demo

@@ -67,6 +67,10 @@ void RunLine(DemoApp& app, const std::string& line, const std::function<void(con
         const auto x = static_cast<std::int32_t>(Number(w[i]));
         const auto y = static_cast<std::int32_t>(Number(w[i + 1]));
         const std::int16_t shift = Modifiers(w, i + 2);
+        // A real pointer reaches a point before it presses there; the parts under it see it
+        // arrive (and a part that holds the capture for its hover look lets it go).
+        const WindowPoint at = form.ClientToScreen({x, y});
+        if (!(GetCursorPos() == at)) host.MouseMove(form, x, y, shift);
         if (cmd == "down") host.MouseDown(form, button, x, y, shift);
         if (cmd == "up") host.MouseUp(form, button, x, y, shift);
         if (cmd == "click") host.Click(form, button, x, y, shift);

@@ -5,6 +5,7 @@
 //   # comment
 //   move X Y                     pointer to (X, Y)
 //   down|up|click|dblclick [left|right|middle] X Y [shift] [ctrl] [alt]
+//                                (the pointer moves there first when it is elsewhere)
 //   wheel NOTCHES X Y            positive: away from the user
 //   key NAME [shift] [ctrl] [alt]  down, its character, up (names: Return, Down, A, F5 ...)
 //   type TEXT                    the rest of the line as typed characters

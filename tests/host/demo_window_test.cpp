@@ -19,19 +19,22 @@ bool OnPath(const char* program) {
 }
 
 std::string Output(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "dadaridoza_demo_test";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "dadaridoza_demo_test";
     std::filesystem::create_directories(dir);
     const std::filesystem::path p = dir / name;
     std::filesystem::remove(p);
     return p.string();
 }
 
-// The panel's title bar and its first row, where the window and the headless frame agree.
+// Pixels where the window and the headless frame agree: the form, the sample list's
+// selected row and the long list's second, striped row.
 void ExpectDemoPixels(const Picture& shot) {
-    ASSERT_EQ(shot.PixelWidth(), 420);
-    ASSERT_EQ(shot.PixelHeight(), 260);
-    EXPECT_EQ(FromPixel(shot.PixelAt(150, 12)), RGB(0x3A, 0x6E, 0xA5)); // title bar
-    EXPECT_EQ(FromPixel(shot.PixelAt(240, 34)), RGB(0x31, 0x6A, 0xC5)); // the selected first row
+    ASSERT_EQ(shot.PixelWidth(), 900);
+    ASSERT_EQ(shot.PixelHeight(), 560);
+    EXPECT_EQ(FromPixel(shot.PixelAt(700, 200)), RGB(0xEC, 0xE9, 0xD8)); // the form's button face
+    EXPECT_EQ(FromPixel(shot.PixelAt(165, 87)), RGB(0x31, 0x6A, 0xC5));  // row 3 of List1, selected
+    EXPECT_EQ(FromPixel(shot.PixelAt(50, 300)), RGB(0xEC, 0xF3, 0xFA));  // row 2 of List2
 }
 
 TEST(DemoWindow, HeadlessScreenshotOfTheSession) {
@@ -41,23 +44,33 @@ TEST(DemoWindow, HeadlessScreenshotOfTheSession) {
     ExpectDemoPixels(*LoadPicture(png));
 
     const std::string session = Output("session.png");
-    const std::string play = std::string(DADARIDOZA_DEMO_EXE) + " --script " + DADARIDOZA_DEMO_SESSION +
-                             " --png " + session + " > /dev/null";
+    const std::string play = std::string(DADARIDOZA_DEMO_EXE) + " --script " +
+                             DADARIDOZA_DEMO_SESSION + " --png " + session + " > /dev/null";
     ASSERT_EQ(std::system(play.c_str()), 0);
-    EXPECT_TRUE(std::filesystem::exists(session));
+    // The session scrolls List2: its rows no longer show where the first frame had them.
+    const PicturePtr first = LoadPicture(png), scrolled = LoadPicture(session);
+    EXPECT_EQ(FromPixel(scrolled->PixelAt(165, 87)), RGB(0x31, 0x6A, 0xC5));
+    bool differs = false;
+    for (int y = 280; y < 520 && !differs; ++y)
+        for (int x = 10; x < 860 && !differs; ++x)
+            differs = first->PixelAt(x, y) != scrolled->PixelAt(x, y);
+    EXPECT_TRUE(differs);
 }
 
 TEST(DemoWindow, RealWindowUnderXvfbShowsTheForm) {
     if (!OnPath("xvfb-run") || !OnPath("Xvfb"))
-        GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb xauth): the window test is skipped";
+        GTEST_SKIP()
+            << "Xvfb is not installed (apt-get install xvfb xauth): the window test is skipped";
     const std::string png = Output("window.png");
     // The X and D-Bus client libraries keep allocations for the life of the process; leak
     // checking of the window run would only report them (our code is checked headless above).
     const std::string cmd = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
-                            "xvfb-run -a -s '-screen 0 800x600x24' " + std::string(DADARIDOZA_DEMO_EXE) +
-                            " --screenshot " + png + " --quit-after 300 > /dev/null 2>&1";
+                            "xvfb-run -a -s '-screen 0 1024x768x24' " +
+                            std::string(DADARIDOZA_DEMO_EXE) + " --screenshot " + png +
+                            " --quit-after 300 > /dev/null 2>&1";
     const int rc = std::system(cmd.c_str());
-    if (WIFEXITED(rc) && WEXITSTATUS(rc) == 3) GTEST_SKIP() << "this build has no SDL2 window front end";
+    if (WIFEXITED(rc) && WEXITSTATUS(rc) == 3)
+        GTEST_SKIP() << "this build has no SDL2 window front end";
     ASSERT_EQ(rc, 0) << cmd;
     ExpectDemoPixels(*LoadPicture(png));
 }
