@@ -296,7 +296,12 @@ FormFile FormFile::Parse(std::string_view text, const std::string& sourceName) {
             const std::size_t eq = line.find('=');
             std::string_view head = line;
             const std::string_view word = NextWord(head);
-            if (eq == std::string_view::npos || (word == "form" || word == "control" || word == "end")) {
+            // A key may be spelled like a keyword ("end = Null"): with an "=" after a plain
+            // name the line is a value, so whatever Serialize writes reads back.
+            const bool keyword = word == "form" || word == "control" || word == "end";
+            const bool value = eq != std::string_view::npos &&
+                               (!keyword || IsName(Trim(line.substr(0, eq))));
+            if (!value) {
                 if (word == "form") {
                     if (form) Fail("\"form\" inside a form");
                     const std::string_view name = NextWord(head);

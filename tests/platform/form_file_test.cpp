@@ -39,6 +39,10 @@ TEST(FormFile, EveryValueTypeComesBackAsItWent) {
     bag.Store("Nothing", Variant());
     bag.Store("Nil", Variant(Null));
     bag.Store("Text", Variant("grüße"));
+    // Keys spelled like the file's keywords are values too.
+    bag.Store("end", Variant(Null));
+    bag.Store("form", Variant(std::int32_t{1}));
+    bag.Store("control", Variant("x"));
     auto font = Font::Create("Tahoma", 8.25F, true, true);
     font->Strikethrough(VTrue);
     font->Charset(238);
