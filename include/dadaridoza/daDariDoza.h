@@ -738,6 +738,7 @@ private:
     // repaint, no event.
     void NoSelected();
     void NoSelected(const platform::Variant& Index);
+    void ClearSelection(const platform::Variant* Index);
     void UserControl_Click();
     friend struct ScrollCouplingTestAccess;
 };

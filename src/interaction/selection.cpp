@@ -14,19 +14,13 @@ void daDariDoza::UserControl_Click() {
     p.run([&] { p.step(10, [&] { RaiseEvent(&__daDariDoza::Click); }); });
 }
 
-void daDariDoza::NoSelected() {
-    Procedure p{"NoSelected", kUserControl, core::kListModule};
-    p.run([&] {
-        if (p.test(10, [&] { return RowsCount() == 0; })) p.leave();
-        // Disabled rows too.
-        p.step(20, [&] {
-            for (ListViewRow& row : state_.Rows.records())
-                row.Selected = platform::VFalse;
-        });
-    });
-}
+void daDariDoza::NoSelected() { ClearSelection(nullptr); }
 
-void daDariDoza::NoSelected(const platform::Variant& Index) {
+void daDariDoza::NoSelected(const platform::Variant& Index) { ClearSelection(&Index); }
+
+// Both forms are one procedure with an optional Index: every row (disabled ones too) loses
+// its selection, then the element Index, when given, is selected.
+void daDariDoza::ClearSelection(const platform::Variant* Index) {
     Procedure p{"NoSelected", kUserControl, core::kListModule};
     p.run([&] {
         if (p.test(10, [&] { return RowsCount() == 0; })) p.leave();
@@ -34,7 +28,7 @@ void daDariDoza::NoSelected(const platform::Variant& Index) {
             for (ListViewRow& row : state_.Rows.records())
                 row.Selected = platform::VFalse;
         });
-        p.step(30, [&] { state_.Rows.at(Index.ToLong()).Selected = platform::VTrue; });
+        if (Index) p.step(30, [&] { state_.Rows.at(Index->ToLong()).Selected = platform::VTrue; });
     });
 }
 
