@@ -418,49 +418,57 @@ std::size_t RunLength(std::string_view f, std::size_t i) {
 
 } // namespace
 
-std::string Locale::FormatShortDate(double serial) const {
-    DateParts p = SplitDate(serial);
+namespace {
+
+// Walks a date or time format in runs of one letter: field() writes a run it knows and
+// returns true; any other run is copied as it stands.
+template <class Field> std::string WalkFormat(std::string_view f, Field field) {
     std::string out;
-    std::string_view f = shortDateFormat;
     for (std::size_t i = 0; i < f.size();) {
         std::size_t n = RunLength(f, i);
         char c = f[i];
-        if (c == 'd')
-            out += n >= 2 ? Pad2(p.day) : std::to_string(p.day);
-        else if (c == 'M')
-            out += n >= 2 ? Pad2(p.month) : std::to_string(p.month);
-        else if (c == 'y')
-            out += n >= 3 ? std::to_string(p.year) : Pad2(p.year % 100);
-        else
-            out.append(n, c);
+        if (!field(c, n, out)) out.append(n, c);
         i += n;
     }
     return out;
 }
 
+std::string Number(int v, std::size_t n) { return n >= 2 ? Pad2(v) : std::to_string(v); }
+
+} // namespace
+
+std::string Locale::FormatShortDate(double serial) const {
+    DateParts p = SplitDate(serial);
+    return WalkFormat(shortDateFormat, [&](char c, std::size_t n, std::string& out) {
+        if (c == 'd')
+            out += Number(p.day, n);
+        else if (c == 'M')
+            out += Number(p.month, n);
+        else if (c == 'y')
+            out += n >= 3 ? std::to_string(p.year) : Pad2(p.year % 100);
+        else
+            return false;
+        return true;
+    });
+}
+
 std::string Locale::FormatTime(double serial) const {
     DateParts p = SplitDate(serial);
-    std::string out;
-    std::string_view f = timeFormat;
-    for (std::size_t i = 0; i < f.size();) {
-        std::size_t n = RunLength(f, i);
-        char c = f[i];
+    return WalkFormat(timeFormat, [&](char c, std::size_t n, std::string& out) {
         if (c == 'H')
-            out += n >= 2 ? Pad2(p.hour) : std::to_string(p.hour);
-        else if (c == 'h') {
-            int h12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
-            out += n >= 2 ? Pad2(h12) : std::to_string(h12);
-        } else if (c == 'm')
-            out += n >= 2 ? Pad2(p.minute) : std::to_string(p.minute);
+            out += Number(p.hour, n);
+        else if (c == 'h')
+            out += Number(p.hour % 12 == 0 ? 12 : p.hour % 12, n);
+        else if (c == 'm')
+            out += Number(p.minute, n);
         else if (c == 's')
-            out += n >= 2 ? Pad2(p.second) : std::to_string(p.second);
+            out += Number(p.second, n);
         else if (c == 't')
             out += p.hour < 12 ? amDesignator : pmDesignator;
         else
-            out.append(n, c);
-        i += n;
-    }
-    return out;
+            return false;
+        return true;
+    });
 }
 
 std::string Locale::FormatDate(double serial) const {
