@@ -10,12 +10,7 @@ class CurrentRowTest : public ScrollListTest {
     // 20 rows of 16 pixels, 10 of them fit below the hidden header; the current row may
     // scroll into view.
     void TwentyRowsTenFit() {
-        SizePx(300, 160);
-        list.HideColumnHeaders(VBool(true));
-        FixedRowsPx(16);
-        ColumnsPx({100, 100});
-        AddRows(20);
-        ASSERT_EQ(Access::VisibleItems(list), 10);
+        ScrollListTest::TwentyRowsTenFit();
         list.state_.ScrollOnListIndex = true;
     }
 };

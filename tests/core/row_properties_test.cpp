@@ -8,12 +8,7 @@ class RowPropertiesTest : public ScrollListTest {
   protected:
     // 20 rows of 16 pixels, 10 of them fit below the hidden header.
     void TwentyRowsTenFit() {
-        SizePx(300, 160);
-        list.HideColumnHeaders(VBool(true));
-        FixedRowsPx(16);
-        ColumnsPx({100, 100});
-        AddRows(20);
-        ASSERT_EQ(Access::VisibleItems(list), 10);
+        ScrollListTest::TwentyRowsTenFit();
         list.state_.EffectCalls = {};
     }
 };

@@ -93,6 +93,15 @@ class ScrollListTest : public ListTest {
         list.ColumnTextY(list.ColumnTextY() + px - now);
         ASSERT_EQ(Access::ColumnHeight(list), px);
     }
+    // 20 rows of 16 pixels, 10 of them fit below the hidden header.
+    void TwentyRowsTenFit() {
+        SizePx(300, 160);
+        list.HideColumnHeaders(VBool(true));
+        FixedRowsPx(16);
+        ColumnsPx({100, 100});
+        AddRows(20);
+        ASSERT_EQ(Access::VisibleItems(list), 10);
+    }
     std::vector<int> SelectedRows() {
         std::vector<int> out;
         for (int r = 1; r <= list.RowsCount(); ++r)
