@@ -9,6 +9,7 @@
 
 #include "dadaridoza/platform/dispatch.h"
 #include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/files.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/picture.h"
 
@@ -366,32 +367,12 @@ std::string FormFile::Serialize() const {
 }
 
 FormFile FormFile::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AutomationError(53, "File not found: " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw AutomationError(75, "Path/File access error: " + path);
-    return Parse(text.str(), path);
+    return Parse(ReadWholeFile(path), path);
 }
 
 void FormFile::Save(const std::string& path) const {
     const std::string text = Serialize(); // fails before anything on disk is touched
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw AutomationError(75, "Path/File access error: " + path);
-        out << text;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            throw AutomationError(75, "Path/File access error: " + path);
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        throw AutomationError(75, "Path/File access error: " + path);
-    }
+    WriteFileReplacing(path, text);
 }
 
 } // namespace dadaridoza::platform

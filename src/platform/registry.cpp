@@ -11,6 +11,7 @@
 #include "dadaridoza/platform/registry.h"
 
 #include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/files.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -166,10 +167,6 @@ Store Load(const std::filesystem::path& file) {
     return store;
 }
 
-[[noreturn]] void WriteFailure(const std::filesystem::path& file) {
-    RaiseError(75, "Path/File access error: " + file.string());
-}
-
 void Save(const std::filesystem::path& file, const Store& store) {
     std::ostringstream out;
     for (const auto& [lower, key] : store) {
@@ -191,20 +188,7 @@ void Save(const std::filesystem::path& file, const Store& store) {
     }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    auto temp = file;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        if (!f) WriteFailure(file);
-        const std::string text = out.str();
-        f.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!f) WriteFailure(file);
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        WriteFailure(file);
-    }
+    WriteFileReplacing(file.string(), out.str());
 }
 
 // Creates the key and its parents.
