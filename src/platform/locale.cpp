@@ -62,32 +62,32 @@ Locale BuiltIn(std::string_view lang, bool& exact) {
             SetMonths(l,
                       {"janvier", "f\u00E9vrier", "mars", "avril", "mai", "juin", "juillet",
                        "ao\u00FBt", "septembre", "octobre", "novembre", "d\u00E9cembre"},
-                      {"janv.", "f\u00E9vr.", "mars", "avr.", "mai", "juin", "juil.",
-                       "ao\u00FBt", "sept.", "oct.", "nov.", "d\u00E9c."});
+                      {"janv.", "f\u00E9vr.", "mars", "avr.", "mai", "juin", "juil.", "ao\u00FBt",
+                       "sept.", "oct.", "nov.", "d\u00E9c."});
         else if (starts("es"))
             SetMonths(l,
                       {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
                        "septiembre", "octubre", "noviembre", "diciembre"},
-                      {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct",
-                       "nov", "dic"});
+                      {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov",
+                       "dic"});
         else if (starts("it"))
             SetMonths(l,
                       {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio",
                        "agosto", "settembre", "ottobre", "novembre", "dicembre"},
-                      {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott",
-                       "nov", "dic"});
+                      {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov",
+                       "dic"});
         else if (starts("pt"))
             SetMonths(l,
                       {"janeiro", "fevereiro", "mar\u00E7o", "abril", "maio", "junho", "julho",
                        "agosto", "setembro", "outubro", "novembro", "dezembro"},
-                      {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out",
-                       "nov", "dez"});
+                      {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov",
+                       "dez"});
         else
             SetMonths(l,
-                      {"januari", "februari", "maart", "april", "mei", "juni", "juli",
-                       "augustus", "september", "oktober", "november", "december"},
-                      {"jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sep", "okt",
-                       "nov", "dec"});
+                      {"januari", "februari", "maart", "april", "mei", "juni", "juli", "augustus",
+                       "september", "oktober", "november", "december"},
+                      {"jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sep", "okt", "nov",
+                       "dec"});
     }
     return l;
 }
@@ -129,8 +129,8 @@ std::string ShortDateFormatFrom(std::string_view f) {
         }
         if (++i >= f.size()) break;
         bool unpadded = false;
-        while (i < f.size() && (f[i] == '-' || f[i] == '_' || f[i] == '0' || f[i] == 'E' ||
-                                f[i] == 'O')) {
+        while (i < f.size() &&
+               (f[i] == '-' || f[i] == '_' || f[i] == '0' || f[i] == 'E' || f[i] == 'O')) {
             unpadded = unpadded || f[i] == '-';
             ++i;
         }
@@ -177,8 +177,8 @@ std::string ShortDateFormatFrom(std::string_view f) {
 std::string TimeFormatFrom(std::string_view f, std::string_view twelveHour) {
     if (f.find("%r") != std::string_view::npos) f = twelveHour;
     std::string hour = "HH";
-    bool designator = f.find("%p") != std::string_view::npos ||
-                      f.find("%P") != std::string_view::npos;
+    bool designator =
+        f.find("%p") != std::string_view::npos || f.find("%P") != std::string_view::npos;
     for (std::size_t i = 0; i + 1 < f.size(); ++i) {
         if (f[i] != '%') continue;
         std::size_t k = i + 1;
@@ -217,8 +217,8 @@ void ApplySystemLocale(Locale& l, locale_t sys, bool keepFormats) {
     }
     static const nl_item kMonths[12] = {MON_1, MON_2, MON_3, MON_4,  MON_5,  MON_6,
                                         MON_7, MON_8, MON_9, MON_10, MON_11, MON_12};
-    static const nl_item kShortMonths[12] = {ABMON_1, ABMON_2, ABMON_3,  ABMON_4,
-                                             ABMON_5, ABMON_6, ABMON_7,  ABMON_8,
+    static const nl_item kShortMonths[12] = {ABMON_1, ABMON_2,  ABMON_3,  ABMON_4,
+                                             ABMON_5, ABMON_6,  ABMON_7,  ABMON_8,
                                              ABMON_9, ABMON_10, ABMON_11, ABMON_12};
     for (int m = 0; m < 12; ++m) {
         std::string full = info(kMonths[m]), abbreviated = info(kShortMonths[m]);
@@ -241,11 +241,11 @@ Locale Locale::DeDE() {
     l.groupingSeparator = ".";
     l.shortDateFormat = "dd.MM.yyyy";
     l.timeFormat = "HH:mm:ss";
-    SetMonths(l,
-              {"Januar", "Februar", "M\u00E4rz", "April", "Mai", "Juni", "Juli", "August",
-               "September", "Oktober", "November", "Dezember"},
-              {"Jan", "Feb", "M\u00E4r", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov",
-               "Dez"});
+    SetMonths(
+        l,
+        {"Januar", "Februar", "M\u00E4rz", "April", "Mai", "Juni", "Juli", "August", "September",
+         "Oktober", "November", "Dezember"},
+        {"Jan", "Feb", "M\u00E4r", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"});
     return l;
 }
 
@@ -664,10 +664,10 @@ bool ParseNumericDate(const Locale& l, std::string_view word, int& y, int& m, in
 std::optional<double> Locale::ParseDate(std::string_view text) const {
     std::string_view s = Trim(text);
     std::optional<int> hour, minute, second;
-    int half = 0;          // 1 AM, 2 PM
+    int half = 0; // 1 AM, 2 PM
     std::size_t dateFrom = std::string_view::npos, dateTo = 0;
     int dateWords = 0;
-    bool named = false;    // a word of letters: a month's name
+    bool named = false; // a word of letters: a month's name
     std::size_t i = 0;
     while (i < s.size()) {
         while (i < s.size() && IsBlankChar(s[i]))
@@ -756,7 +756,9 @@ template <class Field> std::string WalkFormat(std::string_view f, Field field) {
     return out;
 }
 
-std::string Number(int v, std::size_t n) { return n >= 2 ? Pad2(v) : std::to_string(v); }
+std::string Number(int v, std::size_t n) {
+    return n >= 2 ? Pad2(v) : std::to_string(v);
+}
 
 } // namespace
 

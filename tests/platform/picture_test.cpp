@@ -11,6 +11,7 @@
 
 #include <gif_lib.h>
 #include <jpeglib.h>
+#include <sys/stat.h>
 
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/picture.h"
@@ -118,8 +119,37 @@ TEST(PictureTest, SaveAndLoadThroughAFile) {
     SavePicture(original, path);
     EXPECT_EQ(PixelsOf(*LoadPicture(path)), PixelsOf(original));
     EXPECT_EQ(FailureNumber([&] { SavePicture(original, "/nonexistent-dir/x.bmp"); }), 75);
-    EXPECT_EQ(FailureNumber([&] { LoadPicture((dir / "no-such-picture.bmp").string()); }), 53);
     EXPECT_EQ(LoadPicture(""), nullptr);
+}
+
+TEST(PictureTest, FileFailuresAreTheFileErrors) {
+    const auto dir = std::filesystem::path(test::TestOutputDir());
+    const std::string fifo = (dir / "picture_pipe").string();
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string file = (dir / "plain_file.bmp").string();
+    std::ofstream(file) << "BM";
+    const std::pair<std::string, std::int32_t> cases[] = {
+        {(dir / "no-such-picture.bmp").string(), kErrFileNotFound},
+        {(dir / "no-such-folder" / "x.bmp").string(), kErrFileNotFound},
+        {dir.string(), kErrPathFileAccess},           // a folder
+        {fifo, kErrPathFileAccess},                   // not waited on
+        {file + "/x.bmp", kErrPathFileAccess},        // through a file
+        {std::string(5000, 'x'), kErrPathFileAccess}, // name too long
+    };
+    for (const auto& [path, number] : cases) {
+        std::int32_t got = -1;
+        try {
+            LoadPicture(path);
+            got = 0;
+        } catch (const AutomationError& e) {
+            got = e.number;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << path.substr(0, 80) << ": " << e.what();
+        }
+        EXPECT_EQ(got, number) << path.substr(0, 80);
+    }
+    std::filesystem::remove(fifo);
 }
 
 TEST(PictureTest, PngRoundTripKeepsAlpha) {
@@ -249,7 +279,8 @@ std::vector<std::uint8_t> WithEmptyScans(std::vector<std::uint8_t> jpeg, int cou
         if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) sos = i;
     const std::size_t length = (std::size_t{jpeg[sos + 2]} << 8) | jpeg[sos + 3];
     const std::vector<std::uint8_t> header(jpeg.begin() + static_cast<std::ptrdiff_t>(sos),
-                                           jpeg.begin() + static_cast<std::ptrdiff_t>(sos + 2 + length));
+                                           jpeg.begin() +
+                                               static_cast<std::ptrdiff_t>(sos + 2 + length));
     jpeg.resize(jpeg.size() - 2); // before the end marker
     for (int i = 0; i < count; ++i)
         jpeg.insert(jpeg.end(), header.begin(), header.end());
