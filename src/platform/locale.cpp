@@ -563,7 +563,13 @@ int TwoDigitYear(int y, int digits) {
 bool SameMonthName(const Locale& l, std::string_view word, std::string_view name) {
     while (!name.empty() && name.back() == '.')
         name.remove_suffix(1);
-    return !name.empty() && l.ToLower(word) == l.ToLower(name);
+    if (name.empty()) return false;
+    // Character by character, with no copies: a date column's every cell comes through here.
+    std::size_t i = 0, k = 0;
+    while (i < word.size() && k < name.size()) {
+        if (l.ToLower(DecodeUtf8(word, i)) != l.ToLower(DecodeUtf8(name, k))) return false;
+    }
+    return i == word.size() && k == name.size();
 }
 
 // 1 to 12 for a month's name in the locale or in English, 0 for any other word.
