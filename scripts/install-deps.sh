@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2
   libpng-dev libjpeg-dev libgif-dev libsdl2-dev libsqlite3-dev
-  xvfb xauth clang libclang-rt-14-dev)
+  xvfb xauth clang libclang-rt-14-dev locales-all)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

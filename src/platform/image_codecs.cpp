@@ -1,7 +1,8 @@
 // PNG, JPEG and GIF pictures through their Debian libraries, and the one entry point that
 // tells all picture formats apart by their first bytes. The libraries report errors by
 // longjmp (JPEG) or return codes (PNG, GIF); each call is wrapped so that every failure
-// becomes an invalid-picture error and nothing leaks.
+// becomes an invalid-picture error and nothing leaks. A JPEG cut short or with scans past any
+// encoder's is a failure too.
 
 #include "platform/image_codecs.h"
 
@@ -12,7 +13,10 @@
 #include <cstring>
 
 #include <gif_lib.h>
+// clang-format off
 #include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 #include <png.h>
 
 #include "platform/bmp_codec.h"
@@ -72,11 +76,29 @@ struct JpegError {
     std::jmp_buf jump;
 };
 
+// A progressive picture may repeat empty scans without end, each costing a walk over all of
+// its blocks: past these, in scans and in scans times pixels, it counts as unreadable. Pictures
+// that encoders write have about ten.
+constexpr int kMaxJpegScans = 256;
+constexpr std::int64_t kMaxJpegScanPixels = std::int64_t{1} << 31;
+
 void JpegFail(j_common_ptr info) {
     auto* err = reinterpret_cast<JpegError*>(info->err);
     std::longjmp(err->jump, 1);
 }
 void JpegQuiet(j_common_ptr) {}
+
+// Warnings are passed over, except that the file ended early: what is missing would be grey.
+void JpegMessage(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) JpegFail(info);
+}
+
+void JpegProgress(j_common_ptr info) {
+    auto* d = reinterpret_cast<j_decompress_ptr>(info);
+    const std::int64_t pixels = static_cast<std::int64_t>(d->image_width) * d->image_height;
+    if (d->input_scan_number > kMaxJpegScans || d->input_scan_number * pixels > kMaxJpegScanPixels)
+        JpegFail(info);
+}
 
 enum class JpegStep { Failed, TooLarge, Done };
 
@@ -90,6 +112,10 @@ JpegStep ReadJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::u
     info.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = JpegFail;
     err.mgr.output_message = JpegQuiet;
+    err.mgr.emit_message = JpegMessage;
+    jpeg_progress_mgr progress;
+    std::memset(&progress, 0, sizeof progress);
+    progress.progress_monitor = JpegProgress;
     unsigned char* row = nullptr;
     if (setjmp(err.jump)) {
         std::free(row);
@@ -97,6 +123,7 @@ JpegStep ReadJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::u
         return JpegStep::Failed;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxPictureSide ||

@@ -45,11 +45,13 @@ struct LaidLine {
     int width = 0;
 };
 
+// Summed in 64 bits, a long text in a large font passes any int; the width stops at the
+// coordinate limit, so that a position plus a width still fits.
 int RunWidth(FontFace& face, const std::u32string& chars, std::size_t count) {
-    int w = 0;
-    for (std::size_t i = 0; i < count && i < chars.size(); ++i)
+    std::int64_t w = 0;
+    for (std::size_t i = 0; i < count && i < chars.size() && w < kCoordLimit; ++i)
         w += face.glyph(chars[i]).advance;
-    return w;
+    return ClampCoord(w);
 }
 
 // "&&" is one ampersand, "&x" underlines x, a lone trailing "&" is dropped.
@@ -148,7 +150,8 @@ class TextPainter {
     }
     void Bar(int x, int y, int w, int h) {
         const int y_from = std::max(y, clip_.top), y_to = std::min(y + h, clip_.bottom);
-        const int x_from = std::max(x, clip_.left), x_to = std::min(x + w, clip_.right);
+        const int x_from = std::max(x, clip_.left);
+        const int x_to = static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + w, clip_.right));
         for (int yy = y_from; yy < y_to; ++yy) {
             std::uint32_t* row = s_.pixels_.data() +
                                  static_cast<std::size_t>(yy) * static_cast<std::size_t>(s_.width_);
@@ -200,7 +203,7 @@ void Surface::Print(std::string_view text, bool new_line) {
     int y = ClampCoord(RoundCoord(current_y_));
     ++generation_;
     TextPainter painter(*this, font, ToPixel(rgb & 0xFFFFFF), Clip{0, 0, width_, height_});
-    int end_x = x;
+    std::int64_t end_x = x;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) {
             x = 0;
@@ -210,7 +213,7 @@ void Surface::Print(std::string_view text, bool new_line) {
         line.chars = lines[i];
         line.width = RunWidth(face, line.chars, line.chars.size());
         if (rgb != kNoColor) painter.Line(line, x, y);
-        end_x = x + line.width;
+        end_x = std::int64_t{x} + line.width;
     }
     if (new_line) {
         current_x_ = 0.0f;
@@ -254,7 +257,8 @@ int Surface::DrawText(std::string_view text, RECT& rect, std::uint32_t flags) {
         widest = std::max(widest, line.width);
         lines.push_back(std::move(line));
     }
-    const int total = lh * static_cast<int>(single ? 1 : lines.size());
+    const int total =
+        ClampCoord(std::int64_t{lh} * static_cast<std::int64_t>(single ? 1 : lines.size()));
 
     if (flags & DT_CALCRECT) {
         rect.Right = static_cast<std::int32_t>(
@@ -285,7 +289,7 @@ int Surface::DrawText(std::string_view text, RECT& rect, std::uint32_t flags) {
         if (flags & DT_CENTER) {
             x = rect.Left + (room - lines[i].width) / 2;
         } else if (flags & DT_RIGHT) {
-            x = rect.Right - lines[i].width;
+            x = std::int64_t{rect.Right} - lines[i].width;
         }
         painter.Line(lines[i], ClampCoord(x), ClampCoord(y));
     }

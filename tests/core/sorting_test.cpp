@@ -209,6 +209,12 @@ TEST_F(SortTest, DatesCompareAsPointsInTime) {
     EXPECT_EQ(Keys(), (Texts{"31.12.1999", "02.01.2000"}));
 }
 
+TEST_F(SortTest, DatesWithMonthNamesSort) {
+    Fill({"Jan 5, 2020", "13/1/2020", "2 January 2020", "Dec 31, 2019"});
+    list.Sort(1, cAscending, cSortDate);
+    EXPECT_EQ(Keys(), (Texts{"Dec 31, 2019", "2 January 2020", "Jan 5, 2020", "13/1/2020"}));
+}
+
 TEST_F(SortTest, RecordsMoveWholeAndStoredIndicesStay) {
     Fill({"c", "a", "b"});
     auto& rows = list.state_.Rows;

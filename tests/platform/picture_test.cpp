@@ -11,6 +11,7 @@
 
 #include <gif_lib.h>
 #include <jpeglib.h>
+#include <sys/stat.h>
 
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/picture.h"
@@ -118,8 +119,37 @@ TEST(PictureTest, SaveAndLoadThroughAFile) {
     SavePicture(original, path);
     EXPECT_EQ(PixelsOf(*LoadPicture(path)), PixelsOf(original));
     EXPECT_EQ(FailureNumber([&] { SavePicture(original, "/nonexistent-dir/x.bmp"); }), 75);
-    EXPECT_EQ(FailureNumber([&] { LoadPicture((dir / "no-such-picture.bmp").string()); }), 53);
     EXPECT_EQ(LoadPicture(""), nullptr);
+}
+
+TEST(PictureTest, FileFailuresAreTheFileErrors) {
+    const auto dir = std::filesystem::path(test::TestOutputDir());
+    const std::string fifo = (dir / "picture_pipe").string();
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string file = (dir / "plain_file.bmp").string();
+    std::ofstream(file) << "BM";
+    const std::pair<std::string, std::int32_t> cases[] = {
+        {(dir / "no-such-picture.bmp").string(), kErrFileNotFound},
+        {(dir / "no-such-folder" / "x.bmp").string(), kErrFileNotFound},
+        {dir.string(), kErrPathFileAccess},           // a folder
+        {fifo, kErrPathFileAccess},                   // not waited on
+        {file + "/x.bmp", kErrPathFileAccess},        // through a file
+        {std::string(5000, 'x'), kErrPathFileAccess}, // name too long
+    };
+    for (const auto& [path, number] : cases) {
+        std::int32_t got = -1;
+        try {
+            LoadPicture(path);
+            got = 0;
+        } catch (const AutomationError& e) {
+            got = e.number;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << path.substr(0, 80) << ": " << e.what();
+        }
+        EXPECT_EQ(got, number) << path.substr(0, 80);
+    }
+    std::filesystem::remove(fifo);
 }
 
 TEST(PictureTest, PngRoundTripKeepsAlpha) {
@@ -194,7 +224,8 @@ TEST(PictureTest, GifFirstFrameWithTransparency) {
     }
 }
 
-std::vector<std::uint8_t> MakeJpeg(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+std::vector<std::uint8_t> MakeJpeg(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                                   bool progressive = false) {
     jpeg_compress_struct info;
     jpeg_error_mgr err;
     info.err = jpeg_std_error(&err);
@@ -208,6 +239,7 @@ std::vector<std::uint8_t> MakeJpeg(int w, int h, std::uint8_t r, std::uint8_t g,
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
+    if (progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
     for (int x = 0; x < w; ++x) {
@@ -237,6 +269,35 @@ TEST(PictureTest, JpegDecodesToItsColours) {
         EXPECT_NEAR(static_cast<int>(px & 0xFF), 50, 2);
     }
     EXPECT_EQ(SavePictureToBytes(*p)[0], 'B');
+}
+
+// The picture with `count` more copies of its last scan's header and no data for them, as a
+// crafted file repeats empty scans.
+std::vector<std::uint8_t> WithEmptyScans(std::vector<std::uint8_t> jpeg, int count) {
+    std::size_t sos = 0;
+    for (std::size_t i = 2; i + 3 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) sos = i;
+    const std::size_t length = (std::size_t{jpeg[sos + 2]} << 8) | jpeg[sos + 3];
+    const std::vector<std::uint8_t> header(jpeg.begin() + static_cast<std::ptrdiff_t>(sos),
+                                           jpeg.begin() +
+                                               static_cast<std::ptrdiff_t>(sos + 2 + length));
+    jpeg.resize(jpeg.size() - 2); // before the end marker
+    for (int i = 0; i < count; ++i)
+        jpeg.insert(jpeg.end(), header.begin(), header.end());
+    jpeg.insert(jpeg.end(), {0xFF, 0xD9});
+    return jpeg;
+}
+
+TEST(PictureTest, JpegScansAreBounded) {
+    const auto small = MakeJpeg(64, 64, 10, 20, 30, true);
+    EXPECT_EQ(LoadPictureFromBytes(WithEmptyScans(small, 100))->PixelWidth(), 64);
+    EXPECT_EQ(FailureNumber([&] { LoadPictureFromBytes(WithEmptyScans(small, 1000)); }),
+              kErrInvalidPicture);
+    // Fewer scans, but each over sixteen million pixels.
+    const auto large = MakeJpeg(4096, 4096, 10, 20, 30, true);
+    EXPECT_EQ(LoadPictureFromBytes(large)->PixelWidth(), 4096);
+    EXPECT_EQ(FailureNumber([&] { LoadPictureFromBytes(WithEmptyScans(large, 200)); }),
+              kErrInvalidPicture);
 }
 
 TEST(PictureTest, BadBytesAreAnInvalidPicture) {
@@ -270,6 +331,8 @@ TEST(PictureTest, BadBytesAreAnInvalidPicture) {
         {"png bad crc", patch(png, 30, {0xAA, 0xBB})},
         {"gif header only", cut(gif, 13)},
         {"jpeg cut", cut(jpeg, 40)},
+        {"jpeg cut in its data", cut(jpeg, jpeg.size() - 8)},
+        {"jpeg without its end", cut(jpeg, jpeg.size() - 2)},
         {"jpeg header garbage", patch(jpeg, 2, {0xFF, 0xD9, 0xFF, 0xC0, 0, 0})},
     };
     for (const auto& [name, bytes] : cases) {

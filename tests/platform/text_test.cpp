@@ -293,6 +293,32 @@ TEST(TextTest, PrintWritesAtTheTextPositionAndMovesIt) {
     EXPECT_LT(ink->bottom, 18);
 }
 
+TEST(TextTest, LongTextInALargeFontStopsAtTheCoordinateLimit) {
+    Surface s = TextSurface(40, 40, 2000.0f);
+    const float limit = 1 << 30;
+    const std::string wide(1000000, 'W'); // some 2.6 billion pixels
+    EXPECT_EQ(s.TextWidth(wide), limit);
+    EXPECT_EQ(s.TextWidth("WW"), 2 * s.TextWidth("W"));
+    RECT r{0, 0, 40, 40};
+    s.DrawText(wide, r, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(r.Right, limit);
+    std::string tall;
+    for (int i = 0; i < 800000; ++i)
+        tall += "W\n";
+    r = RECT{0, 0, 40, 40};
+    EXPECT_EQ(s.DrawText(tall, r, DT_CALCRECT), limit);
+    s.FontUnderline(true);
+    for (std::uint32_t flags : {0u, DT_CENTER, DT_RIGHT, DT_WORD_ELLIPSIS}) {
+        r = RECT{INT32_MIN, 0, INT32_MAX, 40};
+        s.DrawText(wide, r, flags | DT_SINGLELINE);
+        r = RECT{-40, 0, 40, 40};
+        s.DrawText(wide, r, flags | DT_SINGLELINE | DT_NOCLIP);
+    }
+    s.CurrentX(1e9f);
+    s.Print(wide, false);
+    EXPECT_EQ(s.CurrentX(), 1e9f + limit);
+}
+
 TEST(TextTest, RepaintingTextLoadsNoFaceAndRendersNoGlyph) {
     Surface s = TextSurface(300, 40);
     auto paint = [&] {

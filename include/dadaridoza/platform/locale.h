@@ -1,9 +1,12 @@
 #pragma once
 // The user's regional settings: decimal and grouping separators, the short date and time
-// formats, reading and writing numbers and dates with them, and lower-casing of characters.
-// Taken from the environment (LC_ALL, LC_NUMERIC / LC_TIME, LANG) unless a host or test sets
-// one. Date formats use d, dd, M, MM, yy, yyyy; time formats h, hh, H, HH, m, mm, s, ss, tt.
+// formats, month names, reading and writing numbers and dates with them, and lower-casing of
+// characters. Taken from the environment (LC_ALL, LC_NUMERIC / LC_TIME, LANG) unless a host or
+// test sets one; the C library's data for that locale where the system has it, else a
+// built-in table of a few locales. Date formats use d, dd, M, MM, yy, yyyy; time formats h,
+// hh, H, HH, m, mm, s, ss, tt.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +22,20 @@ class Locale {
     std::string timeFormat = "h:mm:ss tt";
     std::string amDesignator = "AM";
     std::string pmDesignator = "PM";
+    // As dates are written with them: the full names, the short ones.
+    std::array<std::string, 12> monthNames = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
+    std::array<std::string, 12> shortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
     static Locale EnUS();
     static Locale DeDE();
-    // From a POSIX locale name such as "de_DE.UTF-8"; unknown names give en-US.
+    // From a POSIX locale name such as "de_DE.UTF-8". The separators, month names and
+    // designators come from the C library's data for that language and region when the system
+    // has it, and so do the date order and the time format of a region the built-in table does
+    // not list (always with a four-digit year); other names give the built-in table's nearest
+    // entry, en-US when it has none.
     static Locale FromPosixName(std::string_view posixName);
     static Locale FromEnvironment();
 
@@ -38,8 +51,12 @@ class Locale {
     std::string FormatNumber(double value, int digits = 15) const;
 
     // Text to date: the short date (in the order of the short date format, any of "/ . -"
-    // between the parts, two-digit years 00-29 as 20xx and 30-99 as 19xx, also ISO yyyy-mm-dd),
-    // a time (h:mm[:ss] with an optional AM/PM designator), or both. nullopt otherwise.
+    // between the parts, two-digit years 00-29 as 20xx and 30-99 as 19xx, also ISO yyyy-mm-dd;
+    // day and month change places when the month could not be one, as in "13/1/2020" for
+    // month-first), a date with a month name of the locale or an English one, full or short,
+    // in any usual order ("Jan 5, 2020", "2 January 2020", "2. Januar 2020", "5-Jan-20",
+    // "Jan 2020"), a time (h:mm[:ss] with an optional AM/PM designator), or both. nullopt
+    // otherwise.
     std::optional<double> ParseDate(std::string_view text) const;
     // A date serial in the short date format and / or the time format, as the run time writes
     // it: no time part for whole days, no date part for serials in [0, 1).
