@@ -284,6 +284,27 @@ TEST_F(ListTest, ItemObjectWithoutAWindowIsRefusedThroughListViewError) {
     list.SetEventSink(nullptr);
 }
 
+// The window is probed before the cell is looked for: a windowless object is refused the
+// same way whether or not its cell exists.
+TEST_F(ListTest, ItemObjectWithoutAWindowIsRefusedBeforeTheCellIsLookedFor) {
+    ErrorEvents events;
+    list.SetEventSink(&events);
+    Fill(1, {"a"});
+    EmbeddedObject windowless(false);
+    for (bool silent : {false, true}) {
+        Silent(silent);
+        list.ItemObject(2, 1, windowless.object);
+        list.ItemObject(1, "1", windowless.object);
+    }
+    ASSERT_EQ(events.raised.size(), 4u);
+    for (const auto& raised : events.raised) {
+        EXPECT_EQ(raised.sub, "ItemObject");
+        EXPECT_EQ(raised.number, 438);
+    }
+    ExpectNoReport();
+    list.SetEventSink(nullptr);
+}
+
 // A bad cell is found before anything happens to the object's window.
 TEST_F(ListTest, ItemObjectForACellThatDoesNotExistTouchesNoWindow) {
     Fill(1, {"a"});
