@@ -4,6 +4,7 @@
 // are by every one of them.
 #include <vector>
 
+#include "core/embedded_objects.h"
 #include "core/list_core_internal.h"
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/message_loop.h"
@@ -144,16 +145,20 @@ void daDariDoza::RowsRemove(Variant& Index) {
             }
             std::int32_t before = 0;
             std::int32_t moved = 0;
+            std::vector<platform::DispatchPtr> dropped;
             p.step(60, [&] {
                 before = RowsCount();
                 // The records are moved before the first yield, so what the host does in a
                 // yield meets a consistent table and no row is lost or doubled.
                 if (before >= 2) {
+                    for (const ListViewItem& cell : state_.Rows.at(r - 1).Items)
+                        core::CollectObject(cell, dropped);
                     state_.Rows.RemoveAt(static_cast<std::size_t>(r - 1));
                     moved = before - r;
                     ++rowsRemoved_;
                 }
             });
+            p.step(65, [&] { core::HideDroppedObjects(state_.Rows, dropped); });
             // One yield per moved row.
             for (std::int32_t m = 0; m < moved; ++m)
                 p.step(70, [&] { platform::DoEvents(); });
@@ -213,10 +218,15 @@ void daDariDoza::RowsSelectedRemove() {
 void daDariDoza::RowsClear() {
     Procedure p{"RowsClear", kUserControl, core::kListModule};
     p.run([&] {
+        std::vector<platform::DispatchPtr> dropped;
         p.step(10, [&] {
+            for (const ListViewRow& row : state_.Rows.records())
+                for (const ListViewItem& cell : row.Items)
+                    core::CollectObject(cell, dropped);
             state_.Rows.MakeCleared();
             state_.RowsInitialized = false;
         });
+        p.step(15, [&] { core::HideDroppedObjects(state_.Rows, dropped); });
         if (p.test(20, [&] { return ColumnsCount() >= 1; })) {
             p.step(30, [&] {
                 const std::int32_t last = state_.Columns.UBound();

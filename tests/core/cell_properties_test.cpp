@@ -205,28 +205,6 @@ TEST_F(ListTest, ItemCheckedCountsChangesOnly) {
     ExpectNoReport();
 }
 
-// A host object with a window: records what the list asks of it.
-struct EmbeddedObject {
-    explicit EmbeddedObject(bool withHwnd = true)
-        : object(std::make_shared<platform::MemberTable>()) {
-        if (withHwnd)
-            object->AddProperty("hwnd",
-                                [this](std::span<Variant>) { return Variant(window.Handle()); });
-        object->AddMethod("ZOrder", [this](std::span<Variant> args) {
-            zorder.push_back(args.empty() ? Variant() : args[0]);
-            return Variant();
-        });
-        object->AddProperty(
-            "Visible", [this](std::span<Variant>) { return Variant(window.Visible()); },
-            [this](std::span<Variant>, const Variant& v) {
-                window.Visible(v.ToBoolean().IsTrue());
-            });
-    }
-    platform::Window window;
-    std::shared_ptr<platform::MemberTable> object;
-    std::vector<Variant> zorder;
-};
-
 struct ErrorEvents : __daDariDoza {
     struct Raised {
         std::string sub;

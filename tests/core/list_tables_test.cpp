@@ -226,6 +226,40 @@ TEST_F(ListTest, RowsSelectedRemoveRemovesTheSelectedRowsAndPaintsOnce) {
     EXPECT_FALSE(list.state_.RedrawBusy);
 }
 
+// A removal that drops the cell of an embedded object hides the object's window, unless
+// another cell still shows that object.
+TEST_F(ListTest, RemovalsHideTheWindowsOfDroppedObjects) {
+    Fill(2, {"1,a", "2,b", "3,c", "4,d"});
+    EmbeddedObject inRow2, twice, inColumn2, inColumn1;
+    list.ItemObject(2, 1, inRow2.object);
+    list.ItemObject(3, 1, twice.object);
+    list.ItemObject(4, 1, twice.object);
+    list.ItemObject(1, 2, inColumn2.object);
+    list.ItemObject(1, 1, inColumn1.object);
+
+    list.RowsRemove(2);
+    EXPECT_FALSE(inRow2.window.Visible());
+    list.RowsRemove(3); // the former row 4: row 3 still shows the object
+    EXPECT_TRUE(twice.window.Visible());
+
+    list.ColumnsRemove(2);
+    EXPECT_FALSE(inColumn2.window.Visible());
+    EXPECT_TRUE(inColumn1.window.Visible());
+    EXPECT_TRUE(twice.window.Visible());
+
+    list.RowsClear();
+    EXPECT_FALSE(inColumn1.window.Visible());
+    EXPECT_FALSE(twice.window.Visible());
+
+    // Removing the last column drops every row's last cell.
+    Fill(0, {"x"});
+    EmbeddedObject last;
+    list.ItemObject(1, 1, last.object);
+    list.ColumnsRemove(1);
+    EXPECT_FALSE(last.window.Visible());
+    ExpectNoReport();
+}
+
 TEST_F(ListTest, ClearingKeepsOneSpareElement) {
     Fill(2, {"a,b", "c,d"});
     list.ItemChecked(1, 2, true);
