@@ -34,6 +34,9 @@ struct EmbeddedObject {
             zorder.push_back(args.empty() ? Variant() : args[0]);
             return Variant();
         });
+        // What the painting asks of an object it places in its cell.
+        object->AddProperty("Height", [](std::span<Variant>) { return Variant(150.0f); });
+        object->AddMethod("Move", [](std::span<Variant>) { return Variant(); });
         object->AddProperty(
             "Visible", [this](std::span<Variant>) { return Variant(window.Visible()); },
             [this](std::span<Variant>, const Variant& v) {
