@@ -41,8 +41,9 @@ void BM_RowsSelectedRemove(benchmark::State& state) {
         state.ResumeTiming();
         list.RowsSelectedRemove();
     }
-    state.SetLabel(pick == kEvery ? "every row" : pick == kEveryOther ? "every other row"
-                                                                      : "first half");
+    state.SetLabel(pick == kEvery        ? "every row"
+                   : pick == kEveryOther ? "every other row"
+                                         : "first half");
     state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK(BM_RowsSelectedRemove)

@@ -55,8 +55,7 @@ bool StripSharedObjectSuffix(std::string& name) {
 bool InMainProgram(const void* address) {
     Dl_info info{};
     link_map* object = nullptr;
-    if (dladdr1(address, &info, reinterpret_cast<void**>(&object), RTLD_DL_LINKMAP) == 0 ||
-        !object)
+    if (dladdr1(address, &info, reinterpret_cast<void**>(&object), RTLD_DL_LINKMAP) == 0 || !object)
         return false;
     void* program = dlopen(nullptr, RTLD_LAZY | RTLD_NOLOAD);
     if (!program) return false;
@@ -76,8 +75,7 @@ std::string LibraryName(std::string_view path) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (!StripSharedObjectSuffix(name)) {
-        if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0)
-            name.resize(dot);
+        if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
     }
     if (name.starts_with("lib")) name.erase(0, 3);
     return name;
