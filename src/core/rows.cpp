@@ -195,8 +195,12 @@ void daDariDoza::RowsSelectedRemove() {
 
             // Which rows go, read as the rows are numbered now.
             std::int32_t rows = 0;
-            p.step(10, [&] { rows = RowsCount(); });
-            std::vector<bool> selected(static_cast<std::size_t>(rows));
+            std::vector<bool> selected;
+            p.step(10, [&] {
+                const std::int32_t count = RowsCount();
+                selected.assign(static_cast<std::size_t>(count), false);
+                rows = count;
+            });
             std::int32_t removing = 0;
             for (std::int32_t i = 1; i <= rows; ++i) {
                 p.step(20, [&] {
