@@ -633,9 +633,6 @@ private:
     // Whether some cell other than `except` holds the object.
     bool ObjectHeldElsewhere(const platform::Dispatch* object, const ListViewItem* except);
     CellStyleRef newCellStyle_;
-    // Counts the rows RowsRemove took out, so RowsSelectedRemove can tell a removal that
-    // did not happen from one whose place the host refilled during its yields.
-    std::uint64_t rowsRemoved_ = 0;
 
     // ---- sorting and searching (core/) ----
     // Sort one range of rows (0-based bounds, inclusive; omitted: the whole table) by the

@@ -20,12 +20,19 @@ inline constexpr std::string_view kListModule = core::kListModule;
 // An independent copy of the font (every attribute, nothing shared); none for none.
 std::shared_ptr<platform::Font> CloneFont(const std::shared_ptr<platform::Font>& font);
 
-// Whether a library file name names the "zorpal" build: the file name without folder, a
-// leading "lib" and its extensions (".so.1.2"), compared in lower case.
+// The name a library file gives its build: lower-cased, without folder, a ".so" suffix with
+// any version numbers after it (else the last extension) and a leading "lib":
+// "/usr/lib/libZorpal.so.1.2" gives "zorpal", "zorpal.test.ocx" gives "zorpal.test".
+std::string LibraryName(std::string_view path);
+
+// Whether a library file name names the "zorpal" build.
 bool IsZorpalFileName(std::string_view path);
 
-// The file that holds the library's code (the shared library, or the program it is linked
-// into); empty when it cannot be found.
+// The name this build was given (for a static link).
+std::string_view BuildName();
+
+// The shared library file that holds the library's code; linked statically into a program,
+// the build's name instead. Empty when it cannot be found.
 std::string LibraryFilePath();
 
 // Tests only: pretend the library file has this path (nullopt: the real one).

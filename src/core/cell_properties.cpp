@@ -469,30 +469,33 @@ void daDariDoza::ItemObject(const Variant& Row, const Variant& Column,
                             platform::DispatchPtr value) {
     Procedure p{"ItemObject", kUserControl, core::kListModule};
     p.run([&] {
-        // The cell is found first: a bad Row or Column must not leave a window re-parented
-        // into the list with no cell that holds it.
+        // An object without a window is refused first, whatever cell it was meant for.
+        if (value) {
+            bool probed = false;
+            platform::AutomationError failure;
+            try {
+                (void)value->Get("hwnd");
+                probed = true;
+            } catch (...) {
+                failure = CurrentFailure();
+            }
+            if (!probed) {
+                p.step(10, [&] {
+                    RaiseEvent(&__daDariDoza::ListViewError, std::string("ItemObject"),
+                               failure.number, failure.description);
+                });
+                p.leave();
+            }
+        }
+        // The cell is found before the window is touched: a bad Row or Column must not leave
+        // a window re-parented into the list with no cell that holds it.
         bool found = false;
-        p.step(10, [&] {
+        p.step(20, [&] {
             (void)CellAt(Row, Column);
             found = true;
         });
         if (found) {
             if (value) {
-                bool probed = false;
-                platform::AutomationError failure;
-                try {
-                    (void)value->Get("hwnd");
-                    probed = true;
-                } catch (...) {
-                    failure = CurrentFailure();
-                }
-                if (!probed) {
-                    p.step(20, [&] {
-                        RaiseEvent(&__daDariDoza::ListViewError, std::string("ItemObject"),
-                                   failure.number, failure.description);
-                    });
-                    p.leave();
-                }
                 p.step(30, [&] {
                     const std::int32_t child = value->Get("hwnd").ToLong();
                     platform::SetParent(child, hwnd());

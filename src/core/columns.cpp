@@ -1,9 +1,12 @@
 // The column table's operations: add, remove, clear, count. Columns are always appended;
 // every row holds one cell per column, so adding or removing a column adds or removes that
 // cell in every row.
+#include "core/embedded_objects.h"
 #include "core/list_core_internal.h"
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/message_loop.h"
+
+#include <vector>
 
 namespace dadaridoza {
 
@@ -98,6 +101,7 @@ void daDariDoza::ColumnsRemove(Variant& Index) {
                 })) {
                 std::int32_t before = 0;
                 std::int32_t moved = 0;
+                std::vector<platform::DispatchPtr> dropped;
                 p.step(40, [&] {
                     before = ColumnsCount();
                     // The removal is finished before the first yield, so what the host does
@@ -115,9 +119,13 @@ void daDariDoza::ColumnsRemove(Variant& Index) {
                     const std::int32_t rows = RowsCount();
                     for (std::int32_t r = 0; r < rows; ++r) {
                         ItemCollection& items = state_.Rows.at(r).Items;
-                        if (items.Count() >= k) items.Remove(k);
+                        if (items.Count() >= k) {
+                            core::CollectObject(items.Item(std::int64_t{k}), dropped);
+                            items.Remove(k);
+                        }
                     }
                 });
+                p.step(45, [&] { core::HideDroppedObjects(state_.Rows, dropped); });
                 // One yield per moved column.
                 for (std::int32_t m = 0; m < moved; ++m)
                     p.step(50, [&] { platform::DoEvents(); });

@@ -2,8 +2,10 @@
 // selected rows, clear, count, and the index of the last added row. Row records move by
 // value; the stored row numbers of the control (ListIndex, TopIndex, ...) are left as they
 // are by every one of them.
+#include <algorithm>
 #include <vector>
 
+#include "core/embedded_objects.h"
 #include "core/list_core_internal.h"
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/message_loop.h"
@@ -144,24 +146,24 @@ void daDariDoza::RowsRemove(Variant& Index) {
             }
             std::int32_t before = 0;
             std::int32_t moved = 0;
+            std::vector<platform::DispatchPtr> dropped;
             p.step(60, [&] {
                 before = RowsCount();
                 // The records are moved before the first yield, so what the host does in a
                 // yield meets a consistent table and no row is lost or doubled.
                 if (before >= 2) {
+                    for (const ListViewItem& cell : state_.Rows.at(r - 1).Items)
+                        core::CollectObject(cell, dropped);
                     state_.Rows.RemoveAt(static_cast<std::size_t>(r - 1));
                     moved = before - r;
-                    ++rowsRemoved_;
                 }
             });
+            p.step(65, [&] { core::HideDroppedObjects(state_.Rows, dropped); });
             // One yield per moved row.
             for (std::int32_t m = 0; m < moved; ++m)
                 p.step(70, [&] { platform::DoEvents(); });
             if (p.test(80, [&] { return before < 2; })) {
-                p.step(90, [&] {
-                    RowsClear();
-                    ++rowsRemoved_;
-                });
+                p.step(90, [&] { RowsClear(); });
             }
             p.step(100, [&] { CheckForRedraw(); });
         }
@@ -190,33 +192,96 @@ void daDariDoza::RowsSelectedRemove() {
             state_.AutoCheckScroll = platform::VFalse;
             state_.AutoRedraw = platform::VFalse;
             state_.RedrawBusy = true;
-            std::int32_t i = 1;
-            while (p.loop(10, [&] { return i <= RowsCount(); })) {
-                bool selected = false;
-                p.step(20, [&] { selected = RowSelected(Variant(i)).IsTrue(); });
-                if (selected) {
-                    const std::uint64_t removedBefore = rowsRemoved_;
-                    p.step(30, [&] { RowsRemove(Variant(i)); });
-                    // A row that could not be removed is passed over instead of being tried
-                    // forever.
-                    if (rowsRemoved_ == removedBefore) ++i;
+
+            // Which rows go, read as the rows are numbered now.
+            std::int32_t rows = 0;
+            std::vector<bool> selected;
+            p.step(10, [&] {
+                const std::int32_t count = RowsCount();
+                selected.assign(static_cast<std::size_t>(count), false);
+                rows = count;
+            });
+            std::int32_t removing = 0;
+            for (std::int32_t i = 1; i <= rows; ++i) {
+                p.step(20, [&] {
+                    if (RowSelected(Variant(i)).IsTrue()) {
+                        selected[static_cast<std::size_t>(i - 1)] = true;
+                        ++removing;
+                    }
+                });
+            }
+
+            if (removing > 0) {
+                // The removed rows' checked cells leave their columns' counters, as a removal
+                // of each row would take them out.
+                std::int32_t lastColumn = -1;
+                p.step(30, [&] { lastColumn = state_.Columns.UBound(); });
+                for (std::int32_t i = 1; i <= rows; ++i) {
+                    if (!selected[static_cast<std::size_t>(i - 1)]) continue;
+                    for (std::int32_t c = 0; c <= lastColumn; ++c) {
+                        p.step(40, [&] {
+                            if (ItemChecked(Variant(i), Variant(c + 1)).IsTrue()) {
+                                ColumnHeader& column = state_.Columns.at(c);
+                                column.ItemsChecked(column.ItemsChecked() - 1);
+                            }
+                        });
+                    }
+                }
+
+                if (removing == rows) {
+                    // Nothing stays: the cleared table, as removing the last row leaves it.
+                    p.step(50, [&] { RowsClear(); });
                 } else {
-                    ++i;
+                    // One pass: every kept row moves straight to its final place. The pass
+                    // is done before the first yield, so what the host does in a yield meets
+                    // a consistent table.
+                    std::int32_t moved = 0;
+                    std::vector<platform::DispatchPtr> dropped;
+                    p.step(60, [&] {
+                        std::vector<ListViewRow>& records = state_.Rows.records();
+                        // A host's error handler may have run since the rows were read.
+                        const std::size_t count = std::min(records.size(), selected.size());
+                        for (std::size_t i = 0; i < count; ++i)
+                            if (selected[i])
+                                for (const ListViewItem& cell : records[i].Items)
+                                    core::CollectObject(cell, dropped);
+                        std::size_t kept = 0;
+                        for (std::size_t i = 0; i < count; ++i) {
+                            if (selected[i]) continue;
+                            if (kept != i) {
+                                records[kept] = std::move(records[i]);
+                                ++moved;
+                            }
+                            ++kept;
+                        }
+                        records.erase(records.begin() + static_cast<std::ptrdiff_t>(kept),
+                                      records.begin() + static_cast<std::ptrdiff_t>(count));
+                    });
+                    p.step(70, [&] { core::HideDroppedObjects(state_.Rows, dropped); });
+                    // One yield per moved row.
+                    for (std::int32_t m = 0; m < moved; ++m)
+                        p.step(80, [&] { platform::DoEvents(); });
+                    p.step(90, [&] { CheckForRedraw(); });
                 }
             }
         }
-        p.step(40, [&] { CheckScroll(); });
-        p.step(50, [&] { Redraw(); });
+        p.step(100, [&] { CheckScroll(); });
+        p.step(110, [&] { Redraw(); });
     });
 }
 
 void daDariDoza::RowsClear() {
     Procedure p{"RowsClear", kUserControl, core::kListModule};
     p.run([&] {
+        std::vector<platform::DispatchPtr> dropped;
         p.step(10, [&] {
+            for (const ListViewRow& row : state_.Rows.records())
+                for (const ListViewItem& cell : row.Items)
+                    core::CollectObject(cell, dropped);
             state_.Rows.MakeCleared();
             state_.RowsInitialized = false;
         });
+        p.step(15, [&] { core::HideDroppedObjects(state_.Rows, dropped); });
         if (p.test(20, [&] { return ColumnsCount() >= 1; })) {
             p.step(30, [&] {
                 const std::int32_t last = state_.Columns.UBound();

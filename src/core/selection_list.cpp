@@ -51,8 +51,8 @@ SelectionList::ParseResult SelectionList::Parse(std::string_view text, std::int3
         std::int64_t first = 0;
         if (!ReadNumber(a, first)) return;
         if (b == "*") {
-            Segment s{static_cast<std::int32_t>(first), 0, true, true};
-            if (count > first) segments.push_back(s);
+            // Kept even while it selects nothing: it follows the count from now on.
+            segments.push_back({static_cast<std::int32_t>(first), 0, true, true});
             return;
         }
         std::int64_t last = 0;
@@ -89,8 +89,10 @@ SelectionList::ParseResult SelectionList::Parse(std::string_view text, std::int3
         addNumber(text);
     }
 
-    if (segments.empty()) return ParseResult::SelectsNothing;
-    out.segments_ = std::move(segments);
+    SelectionList parsed;
+    parsed.segments_ = std::move(segments);
+    if (parsed.Size(count) == 0) return ParseResult::SelectsNothing;
+    out = std::move(parsed);
     return ParseResult::Parsed;
 }
 

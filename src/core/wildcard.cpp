@@ -138,7 +138,69 @@ std::optional<Pattern> Pattern::Compile(std::string_view pattern, CaseFold fold)
             break;
         }
     }
+    result.BuildRuns();
     return result;
+}
+
+void Pattern::BuildRuns() {
+    const auto count = static_cast<std::uint32_t>(tokens_.size());
+    chars_.assign(count, U'\0');
+    failure_.assign(count, 0);
+    Run run;
+    for (std::uint32_t k = 0; k <= count; ++k) {
+        if (k < count && tokens_[k].kind != Kind::Star) {
+            if (tokens_[k].kind == Kind::Literal)
+                chars_[k] = tokens_[k].ch;
+            else
+                run.plain = false;
+            continue;
+        }
+        run.last = k;
+        if (run.plain) {
+            // Failure function of the run's characters: the longest proper border of each
+            // prefix, as a length.
+            std::uint32_t border = 0;
+            for (std::uint32_t j = run.first + 1; j < run.last; ++j) {
+                while (border > 0 && chars_[j] != chars_[run.first + border])
+                    border = failure_[run.first + border - 1];
+                if (chars_[j] == chars_[run.first + border]) ++border;
+                failure_[j] = border;
+            }
+        }
+        runs_.push_back(run);
+        if (k < count) hasStar_ = true;
+        run = Run{k + 1, k + 1, true};
+    }
+}
+
+bool Pattern::RunMatchesAt(const Run& run, std::u32string_view text, std::size_t at) const {
+    for (std::uint32_t k = run.first; k < run.last; ++k, ++at) {
+        const char32_t c = text[at];
+        if (run.plain ? chars_[k] != c : !TokenMatches(tokens_[k], c)) return false;
+    }
+    return true;
+}
+
+std::size_t Pattern::FindRun(const Run& run, std::u32string_view text, std::size_t from,
+                             std::size_t to) const {
+    const std::size_t m = run.size();
+    if (to < from || to - from < m) return std::u32string_view::npos;
+    if (!run.plain) {
+        for (std::size_t at = from; at + m <= to; ++at)
+            if (RunMatchesAt(run, text, at)) return at;
+        return std::u32string_view::npos;
+    }
+    // Knuth-Morris-Pratt: each text character is looked at a bounded number of times.
+    const char32_t* chars = chars_.data() + run.first;
+    const std::uint32_t* failure = failure_.data() + run.first;
+    std::size_t matched = 0;
+    for (std::size_t at = from; at < to; ++at) {
+        const char32_t c = text[at];
+        while (matched > 0 && chars[matched] != c)
+            matched = failure[matched - 1];
+        if (chars[matched] == c && ++matched == m) return at + 1 - m;
+    }
+    return std::u32string_view::npos;
 }
 
 bool Pattern::TokenMatches(const Token& t, char32_t c) const {
@@ -167,29 +229,26 @@ bool Pattern::TokenMatches(const Token& t, char32_t c) const {
 }
 
 bool Pattern::Matches(std::u32string_view text) const {
-    // Every token but the star consumes exactly one character, so remembering only the last
-    // star and retrying from one character further is complete and never exponential.
     const std::size_t n = text.size();
-    const std::size_t m = tokens_.size();
-    std::size_t ti = 0, pi = 0;
-    std::size_t starP = m, starT = 0;
-    while (ti < n) {
-        if (pi < m && tokens_[pi].kind == Kind::Star) {
-            starP = pi++;
-            starT = ti;
-        } else if (pi < m && TokenMatches(tokens_[pi], text[ti])) {
-            ++ti;
-            ++pi;
-        } else if (starP != m) {
-            pi = starP + 1;
-            ti = ++starT;
-        } else {
-            return false;
-        }
+    const Run& head = runs_.front();
+    if (!hasStar_) return n == head.size() && RunMatchesAt(head, text, 0);
+
+    // The part after the last star is the cheapest refusal: it must end the text.
+    const Run& tail = runs_.back();
+    if (n < head.size() + tail.size()) return false;
+    if (!RunMatchesAt(tail, text, n - tail.size())) return false;
+    if (!RunMatchesAt(head, text, 0)) return false;
+
+    // Each run between stars is taken where it first fits after the one before: any later
+    // place leaves less room for the rest, so the leftmost choice is never wrong.
+    std::size_t from = head.size();
+    const std::size_t to = n - tail.size();
+    for (std::size_t r = 1; r + 1 < runs_.size(); ++r) {
+        const std::size_t at = FindRun(runs_[r], text, from, to);
+        if (at == std::u32string_view::npos) return false;
+        from = at + runs_[r].size();
     }
-    while (pi < m && tokens_[pi].kind == Kind::Star)
-        ++pi;
-    return pi == m;
+    return true;
 }
 
 bool Pattern::Matches(std::string_view utf8Text) const {

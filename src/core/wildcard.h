@@ -2,8 +2,11 @@
 // The wildcard pattern language of FindItem: "?" any character, "*" any run, "#" a digit,
 // "[...]" a character list with ranges and a leading "!" to negate it, anything else itself.
 // A pattern is compiled once and then matched against many texts; matching works on Unicode
-// characters (UTF-8 decoded) and costs at most O(text x pattern): a star never backtracks
-// further than the most recent star.
+// characters (UTF-8 decoded). The stars cut a pattern into runs: the first run must match at
+// the text's start and the last at its end (checked first), and the runs between are taken
+// leftmost, one after the other. A run of plain characters is found by a linear substring
+// search; only a run with "?", "#" or "[...]" is tried at each position, so the cost stays
+// within O(text x pattern) and is linear in the text for the common shapes.
 
 #include "dadaridoza/platform/variant.h"
 
@@ -53,11 +56,32 @@ class Pattern {
         std::vector<Range> ranges; // as written, plus their folded ends for text comparison
     };
 
+    // A run of tokens between stars (or a pattern's start or end).
+    struct Run {
+        std::uint32_t first = 0, last = 0; // tokens [first, last)
+        // Plain characters only: found by the substring search over chars_[first, last) with
+        // the failure table failure_[first, last).
+        bool plain = true;
+        std::size_t size() const { return last - first; }
+    };
+
     bool TokenMatches(const Token& t, char32_t c) const;
+    // Whether the run matches the text's characters from `at` on (room for it is known).
+    bool RunMatchesAt(const Run& run, std::u32string_view text, std::size_t at) const;
+    // The leftmost place in text[from, to) where the whole run matches; npos when none.
+    std::size_t FindRun(const Run& run, std::u32string_view text, std::size_t from,
+                        std::size_t to) const;
+    void BuildRuns();
 
     std::vector<Token> tokens_;
     std::vector<CharSet> sets_;
     CaseFold fold_ = nullptr;
+    // The runs, in order; with no star a single run that must match the whole text.
+    std::vector<Run> runs_;
+    bool hasStar_ = false;
+    // For plain runs: their characters and failure function, indexed by token.
+    std::u32string chars_;
+    std::vector<std::uint32_t> failure_;
 };
 
 // Folds a whole UTF-8 text into characters with the given function (nullptr: no folding).

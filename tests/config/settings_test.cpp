@@ -3,6 +3,8 @@
 // fonts and the shared picture, the build-name defaults.
 #include "config_fixture.h"
 
+#include <filesystem>
+
 namespace dadaridoza::testing {
 namespace {
 
@@ -136,6 +138,10 @@ TEST_F(ConfigTest, TheZorpalBuildIsToldByTheLibraryFileName) {
     for (const Case c : {Case{"/usr/lib/libzorpal.so.1.0.0", true}, Case{"ZORPAL.dll", true},
                          Case{"/opt/x/zorpal", true}, Case{"libVandrelDADariDoza.so.1", false},
                          Case{"/usr/lib/libzorpalx.so", false}, Case{"/zorpal/libother.so", false},
+                         Case{"libZorpal.so", true}, Case{"zorpal.so.2", true},
+                         // only the last extension goes, or ".so" with its version numbers
+                         Case{"zorpal.test.ocx", false}, Case{"libzorpal.test.so.1", false},
+                         Case{"zorpal.so.x", false}, Case{"zorpal.so.1.ocx", false},
                          Case{"", false}}) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(IsZorpalFileName(c.path), c.zorpal);
@@ -143,9 +149,14 @@ TEST_F(ConfigTest, TheZorpalBuildIsToldByTheLibraryFileName) {
         EXPECT_EQ(SettingsTestAccess::DefaultScrollButtonJumpLines(), c.zorpal ? 4 : 1);
         EXPECT_EQ(SettingsTestAccess::TopTextInset(), c.zorpal ? 3.0f : 0.0f);
     }
-    // The real library file of these tests is the test program itself.
+    EXPECT_EQ(LibraryName("zorpal.test.ocx"), "zorpal.test");
+    EXPECT_EQ(LibraryName("/usr/lib/libZorpal.so.1.2"), "zorpal");
+
+    // These tests link the library statically: the build names it, never the host program.
     OverrideLibraryFilePathForTests(std::nullopt);
-    EXPECT_FALSE(LibraryFilePath().empty());
+    EXPECT_EQ(LibraryFilePath(), BuildName());
+    EXPECT_NE(LibraryName(LibraryFilePath()),
+              LibraryName(std::filesystem::read_symlink("/proc/self/exe").string()));
     EXPECT_EQ(SettingsTestAccess::DefaultScrollButtonJumpLines(), 1);
 }
 

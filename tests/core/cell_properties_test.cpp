@@ -205,28 +205,6 @@ TEST_F(ListTest, ItemCheckedCountsChangesOnly) {
     ExpectNoReport();
 }
 
-// A host object with a window: records what the list asks of it.
-struct EmbeddedObject {
-    explicit EmbeddedObject(bool withHwnd = true)
-        : object(std::make_shared<platform::MemberTable>()) {
-        if (withHwnd)
-            object->AddProperty("hwnd",
-                                [this](std::span<Variant>) { return Variant(window.Handle()); });
-        object->AddMethod("ZOrder", [this](std::span<Variant> args) {
-            zorder.push_back(args.empty() ? Variant() : args[0]);
-            return Variant();
-        });
-        object->AddProperty(
-            "Visible", [this](std::span<Variant>) { return Variant(window.Visible()); },
-            [this](std::span<Variant>, const Variant& v) {
-                window.Visible(v.ToBoolean().IsTrue());
-            });
-    }
-    platform::Window window;
-    std::shared_ptr<platform::MemberTable> object;
-    std::vector<Variant> zorder;
-};
-
 struct ErrorEvents : __daDariDoza {
     struct Raised {
         std::string sub;
@@ -280,6 +258,27 @@ TEST_F(ListTest, ItemObjectWithoutAWindowIsRefusedThroughListViewError) {
     EXPECT_EQ(list.ItemObject(1, 1), kept.object);
     EXPECT_TRUE(windowless.zorder.empty());
     EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 0u);
+    ExpectNoReport();
+    list.SetEventSink(nullptr);
+}
+
+// The window is probed before the cell is looked for: a windowless object is refused the
+// same way whether or not its cell exists.
+TEST_F(ListTest, ItemObjectWithoutAWindowIsRefusedBeforeTheCellIsLookedFor) {
+    ErrorEvents events;
+    list.SetEventSink(&events);
+    Fill(1, {"a"});
+    EmbeddedObject windowless(false);
+    for (bool silent : {false, true}) {
+        Silent(silent);
+        list.ItemObject(2, 1, windowless.object);
+        list.ItemObject(1, "1", windowless.object);
+    }
+    ASSERT_EQ(events.raised.size(), 4u);
+    for (const auto& raised : events.raised) {
+        EXPECT_EQ(raised.sub, "ItemObject");
+        EXPECT_EQ(raised.number, 438);
+    }
     ExpectNoReport();
     list.SetEventSink(nullptr);
 }

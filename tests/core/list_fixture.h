@@ -5,19 +5,48 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/column_header_access.h"
 #include "dadaridoza/Error.h"
 #include "dadaridoza/daDariDoza.h"
+#include "dadaridoza/platform/dispatch.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/message_box.h"
+#include "dadaridoza/platform/window.h"
 
 namespace dadaridoza::testing {
 
 using platform::Variant;
 using platform::VBool;
+
+// A host object with a window: records what the list asks of it.
+struct EmbeddedObject {
+    explicit EmbeddedObject(bool withHwnd = true)
+        : object(std::make_shared<platform::MemberTable>()) {
+        if (withHwnd)
+            object->AddProperty("hwnd",
+                                [this](std::span<Variant>) { return Variant(window.Handle()); });
+        object->AddMethod("ZOrder", [this](std::span<Variant> args) {
+            zorder.push_back(args.empty() ? Variant() : args[0]);
+            return Variant();
+        });
+        // What the painting asks of an object it places in its cell.
+        object->AddProperty("Height", [](std::span<Variant>) { return Variant(150.0f); });
+        object->AddMethod("Move", [](std::span<Variant>) { return Variant(); });
+        object->AddProperty(
+            "Visible", [this](std::span<Variant>) { return Variant(window.Visible()); },
+            [this](std::span<Variant>, const Variant& v) {
+                window.Visible(v.ToBoolean().IsTrue());
+            });
+    }
+    platform::Window window;
+    std::shared_ptr<platform::MemberTable> object;
+    std::vector<Variant> zorder;
+};
 
 class ListTest : public ::testing::Test {
   protected:

@@ -226,6 +226,116 @@ TEST_F(ListTest, RowsSelectedRemoveRemovesTheSelectedRowsAndPaintsOnce) {
     EXPECT_FALSE(list.state_.RedrawBusy);
 }
 
+// Counts the yields to the host's message loop, while it lives, that come while the list
+// holds its repaints back (so not the repaint's own).
+struct YieldCounter {
+    explicit YieldCounter(const daDariDoza& list) : list(list) { Post(); }
+    ~YieldCounter() {
+        stop = true;
+        platform::DoEvents(); // runs the last posted call, which posts no other
+    }
+    void Post() {
+        platform::MessageLoop::Instance().PostCall([this] {
+            if (stop) return;
+            if (list.state_.RedrawBusy) ++yields;
+            Post();
+        });
+    }
+    const daDariDoza& list;
+    int yields = 0;
+    bool stop = false;
+};
+
+// One compacting pass: one yield per row that moves, the counters and objects of the removed
+// rows settled as a removal of each would settle them.
+TEST_F(ListTest, RowsSelectedRemoveMovesEachKeptRowOnce) {
+    list.window().Move(0, 0, 400, 300); // room for every row, so the repaint shows each object
+    Fill(2, {"1", "2", "3", "4", "5", "6"});
+    auto select = [&](std::initializer_list<int> rows) {
+        for (int r : rows)
+            list.state_.Rows[static_cast<std::size_t>(r - 1)].Selected = platform::VTrue;
+    };
+    select({2, 3, 5});
+    list.ItemChecked(2, 1, true);
+    list.ItemChecked(4, 1, true);
+    list.ItemChecked(5, 2, true);
+    EmbeddedObject removed, kept;
+    list.ItemObject(3, 2, removed.object);
+    list.ItemObject(6, 2, kept.object);
+    {
+        YieldCounter counter(list);
+        list.RowsSelectedRemove();
+        EXPECT_EQ(counter.yields, 2); // rows 4 and 6 move up
+    }
+    EXPECT_EQ(Rows(), (Texts{"1,", "4,", "6,"}));
+    EXPECT_EQ(Checked(1), 1);
+    EXPECT_EQ(Checked(2), 0);
+    EXPECT_EQ(list.ItemChecked(2, 1), platform::VTrue);
+    EXPECT_FALSE(removed.window.Visible());
+    EXPECT_TRUE(kept.window.Visible());
+    EXPECT_EQ(list.ItemObject(3, 2), kept.object);
+
+    // Every row selected: the cleared table, as the removal of the last row leaves it.
+    select({1, 2, 3});
+    list.state_.EffectCalls = {};
+    {
+        YieldCounter counter(list);
+        list.RowsSelectedRemove();
+        EXPECT_EQ(counter.yields, 0);
+    }
+    EXPECT_EQ(list.RowsCount(), 0);
+    EXPECT_FALSE(list.state_.RowsInitialized);
+    EXPECT_EQ(Checked(1), 0);
+    EXPECT_FALSE(kept.window.Visible());
+    EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
+    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
+
+    // Nothing selected, or no rows at all: nothing moves, and the list still repaints once.
+    for (bool withRows : {true, false}) {
+        if (withRows) Fill(0, {"a", "b"});
+        list.state_.EffectCalls = {};
+        list.RowsSelectedRemove();
+        EXPECT_EQ(list.RowsCount(), withRows ? 2 : 0);
+        EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
+        if (withRows) list.RowsClear();
+    }
+    ExpectNoReport();
+}
+
+// A removal that drops the cell of an embedded object hides the object's window, unless
+// another cell still shows that object.
+TEST_F(ListTest, RemovalsHideTheWindowsOfDroppedObjects) {
+    Fill(2, {"1,a", "2,b", "3,c", "4,d"});
+    EmbeddedObject inRow2, twice, inColumn2, inColumn1;
+    list.ItemObject(2, 1, inRow2.object);
+    list.ItemObject(3, 1, twice.object);
+    list.ItemObject(4, 1, twice.object);
+    list.ItemObject(1, 2, inColumn2.object);
+    list.ItemObject(1, 1, inColumn1.object);
+
+    list.RowsRemove(2);
+    EXPECT_FALSE(inRow2.window.Visible());
+    list.RowsRemove(3); // the former row 4: row 3 still shows the object
+    EXPECT_TRUE(twice.window.Visible());
+
+    list.ColumnsRemove(2);
+    EXPECT_FALSE(inColumn2.window.Visible());
+    EXPECT_TRUE(inColumn1.window.Visible());
+    EXPECT_TRUE(twice.window.Visible());
+
+    list.RowsClear();
+    EXPECT_FALSE(inColumn1.window.Visible());
+    EXPECT_FALSE(twice.window.Visible());
+
+    // Removing the last column drops every row's last cell.
+    Fill(0, {"x"});
+    EmbeddedObject last;
+    list.ItemObject(1, 1, last.object);
+    list.ColumnsRemove(1);
+    EXPECT_FALSE(last.window.Visible());
+    ExpectNoReport();
+}
+
 TEST_F(ListTest, ClearingKeepsOneSpareElement) {
     Fill(2, {"a,b", "c,d"});
     list.ItemChecked(1, 2, true);

@@ -53,6 +53,8 @@ TEST(SelectionGrammar, Table) {
         {"1,3,5-7,9-*", 10, R::Parsed, {1, 3, 5, 6, 7, 9, 10}},
         {"3,1,3", 5, R::Parsed, {3, 1, 3}}, // order as written, duplicates kept
         {"1,x,*,9", 5, R::Parsed, {1}},     // failing elements add nothing
+        {"1,7-*", 5, R::Parsed, {1}},       // the open range stays, empty for now
+        {"6-*,7-*", 5, R::SelectsNothing, {}},
         {"x,y", 5, R::SelectsNothing, {}},
         {"x", 5, R::NotASelection, {}},
         {"**", 5, R::NotASelection, {}},
@@ -67,13 +69,18 @@ TEST(SelectionGrammar, Table) {
 }
 
 TEST(SelectionGrammar, OpenSelectionsFollowTheCount) {
-    SelectionList all, tail, fixed;
+    SelectionList all, tail, fixed, later;
     ASSERT_EQ(SelectionList::Parse("*", 3, all), SelectionList::ParseResult::Parsed);
     ASSERT_EQ(SelectionList::Parse("2-*", 3, tail), SelectionList::ParseResult::Parsed);
     ASSERT_EQ(SelectionList::Parse("1-3", 3, fixed), SelectionList::ParseResult::Parsed);
+    // An open range in a list that selected nothing when it was parsed.
+    ASSERT_EQ(SelectionList::Parse("1,4-*,2", 3, later), SelectionList::ParseResult::Parsed);
     EXPECT_EQ(Entries(all, 5), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(Entries(tail, 5), (std::vector<int>{2, 3, 4, 5}));
     EXPECT_EQ(Entries(fixed, 5), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Entries(later, 3), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Entries(later, 6), (std::vector<int>{1, 4, 5, 6, 2}));
+    EXPECT_EQ(later.Size(6), 5);
     EXPECT_EQ(Entries(tail, 2), std::vector<int>{}); // a range needs its end above its start
     EXPECT_EQ(Entries(all, 0), std::vector<int>{});
 }
@@ -209,6 +216,17 @@ TEST_F(FindTest, StarSelectionsFollowTheTable) {
     list.RowsRemove(last);
     EXPECT_EQ(At(list.FindItem("new", cFindStart, cFindBinary, "2-*", "*")), kNone);
     EXPECT_TRUE(reports.calls().empty()); // the removed row is not read
+}
+
+// An open range inside a comma list follows the table as one on its own does, also when it
+// selected nothing at first.
+TEST_F(FindTest, OpenRangesInACommaListFollowTheTable) {
+    Fill(1, {"x", "x"});
+    EXPECT_EQ(At(list.FindItem("new", cFindStart, cFindBinary, "*", "1,3-*")), kNone);
+    list.RowsAdd(-1, ",", "x");
+    list.RowsAdd(-1, ",", "new");
+    EXPECT_EQ(At(list.FindItem("new", cFindStart, cFindBinary, "*", "1,3-*")), Hit(true, 3, 1));
+    EXPECT_TRUE(reports.calls().empty());
 }
 
 TEST_F(FindTest, TagPrefixSearchesTagsInAnyCase) {

@@ -1,11 +1,15 @@
-// The wildcard language: a table of patterns and texts, invalid patterns, case folding, and
-// a pathological pattern that would take exponential time with naive backtracking.
+// The wildcard language: a table of patterns and texts, invalid patterns, case folding, a
+// pathological pattern that would take exponential time with naive backtracking, and random
+// patterns against a plain dynamic-programming matcher.
 
 #include "core/wildcard.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 using dadaridoza::wildcard::Pattern;
 
@@ -91,6 +95,57 @@ TEST(Wildcard, NoExponentialBacktracking) {
     ASSERT_TRUE(p);
     EXPECT_FALSE(p->Matches(std::string_view(text)));
     EXPECT_TRUE(p->Matches(std::string_view(text + "b")));
+}
+
+// Random patterns over a small alphabet, so that runs overlap, repeat and fall at the text's
+// ends, against a table of which pattern prefix matches which text prefix.
+TEST(Wildcard, AgreesWithAPlainMatcherOnRandomPatterns) {
+    struct Element {
+        const char* written;
+        std::function<bool(char)> matches; // empty: a star
+    };
+    const std::vector<Element> elements = {
+        {"a", [](char c) { return c == 'a'; }},
+        {"b", [](char c) { return c == 'b'; }},
+        {"a", [](char c) { return c == 'a'; }}, // plain characters come up more often
+        {"b", [](char c) { return c == 'b'; }},
+        {"?", [](char) { return true; }},
+        {"#", [](char c) { return c == '1'; }},
+        {"[ab]", [](char c) { return c == 'a' || c == 'b'; }},
+        {"[!a]", [](char c) { return c != 'a'; }},
+        {"*", {}},
+        {"*", {}},
+    };
+    std::mt19937 random(20);
+    for (int round = 0; round < 20000; ++round) {
+        std::vector<const Element*> pattern(random() % 9);
+        std::string written;
+        for (auto& e : pattern) {
+            e = &elements[random() % elements.size()];
+            written += e->written;
+        }
+        std::string text(random() % 12, 'a');
+        for (char& c : text)
+            c = "aab1"[random() % 4];
+
+        // matched[i][j]: the first i elements match the first j characters.
+        const std::size_t m = pattern.size(), n = text.size();
+        std::vector<std::vector<bool>> matched(m + 1, std::vector<bool>(n + 1, false));
+        matched[0][0] = true;
+        for (std::size_t i = 1; i <= m; ++i) {
+            const Element& e = *pattern[i - 1];
+            for (std::size_t j = 0; j <= n; ++j) {
+                if (!e.matches)
+                    matched[i][j] = matched[i - 1][j] || (j > 0 && matched[i][j - 1]);
+                else
+                    matched[i][j] = j > 0 && matched[i - 1][j - 1] && e.matches(text[j - 1]);
+            }
+        }
+        auto compiled = Pattern::Compile(written);
+        ASSERT_TRUE(compiled) << written;
+        ASSERT_EQ(compiled->Matches(std::string_view(text)), matched[m][n])
+            << "pattern \"" << written << "\" text \"" << text << "\"";
+    }
 }
 
 TEST(Wildcard, MalformedUtf8IsMatchedByteForByte) {
