@@ -58,10 +58,13 @@ void BM_RecordsetFillsTheList(benchmark::State& state) {
     }
     state.counters["query s"] = benchmark::Counter(query, benchmark::Counter::kAvgIterations);
     state.counters["fill s"] = benchmark::Counter(fill, benchmark::Counter::kAvgIterations);
-    state.counters["records/s"] =
-        benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["records/s"] = benchmark::Counter(static_cast<double>(records),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_RecordsetFillsTheList)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_RecordsetFillsTheList)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
 // A list box by late binding.
@@ -86,16 +89,19 @@ std::string ListFile() {
 
 void BM_ListSave(benchmark::State& state) {
     std::vector<std::string> items;
-    for (std::int64_t i = 0; i < state.range(0); ++i) items.push_back("entry number " + std::to_string(i));
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        items.push_back("entry number " + std::to_string(i));
     auto list = ListBox(items);
-    for (auto _ : state) dadaridoza::SpEv::Global().ListSave(Variant(list), ListFile());
+    for (auto _ : state)
+        dadaridoza::SpEv::Global().ListSave(Variant(list), ListFile());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ListSave)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BM_ListRead(benchmark::State& state) {
     std::vector<std::string> items;
-    for (std::int64_t i = 0; i < state.range(0); ++i) items.push_back("entry number " + std::to_string(i));
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        items.push_back("entry number " + std::to_string(i));
     auto source = ListBox(items);
     dadaridoza::SpEv::Global().ListSave(Variant(source), ListFile());
     std::vector<std::string> read;

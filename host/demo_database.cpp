@@ -40,7 +40,8 @@ std::shared_ptr<SqliteDatabase> OpenDemoDatabase(const std::string& folder) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         try {
-            db = SqliteDatabase::Open((std::filesystem::path(folder) / kDatabaseFile).string(), true);
+            db = SqliteDatabase::Open((std::filesystem::path(folder) / kDatabaseFile).string(),
+                                      true);
         } catch (const platform::AutomationError&) {
             db = nullptr;
         }

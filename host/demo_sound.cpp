@@ -17,7 +17,8 @@ namespace dadaridoza::demo {
 namespace {
 
 void PutLE(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 // Two falling tones with a soft decay, 16-bit mono PCM.

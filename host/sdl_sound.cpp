@@ -12,8 +12,12 @@ namespace dadaridoza::demo {
 
 #ifndef DADARIDOZA_HAVE_SDL
 
-bool InstallSdlSound() { return false; }
-void RemoveSound() { platform::SetSoundOutput(nullptr); }
+bool InstallSdlSound() {
+    return false;
+}
+void RemoveSound() {
+    platform::SetSoundOutput(nullptr);
+}
 
 #else
 
@@ -38,7 +42,8 @@ class SdlSound : public platform::SoundOutput {
         if (!ok) return false;
         SDL_PauseAudioDevice(device_, 0);
         if (!(flags & platform::kSoundAsync)) {
-            while (SDL_GetQueuedAudioSize(device_) > 0) SDL_Delay(10);
+            while (SDL_GetQueuedAudioSize(device_) > 0)
+                SDL_Delay(10);
         }
         return true;
     }
@@ -55,7 +60,9 @@ bool InstallSdlSound() {
     return true;
 }
 
-void RemoveSound() { platform::SetSoundOutput(nullptr); }
+void RemoveSound() {
+    platform::SetSoundOutput(nullptr);
+}
 
 #endif
 

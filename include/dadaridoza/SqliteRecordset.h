@@ -57,13 +57,13 @@ class SqliteDatabase {
 
 class SqliteRecordset : public platform::Dispatch {
   public:
-    static std::shared_ptr<SqliteRecordset> Open(const std::shared_ptr<SqliteDatabase>& database,
-                                                 std::string_view sql,
-                                                 const std::vector<platform::Variant>& parameters = {});
+    static std::shared_ptr<SqliteRecordset>
+    Open(const std::shared_ptr<SqliteDatabase>& database, std::string_view sql,
+         const std::vector<platform::Variant>& parameters = {});
     // Opens the database file (which must exist) read-only for the one query.
-    static std::shared_ptr<SqliteRecordset> Open(const std::string& databaseFile,
-                                                 std::string_view sql,
-                                                 const std::vector<platform::Variant>& parameters = {});
+    static std::shared_ptr<SqliteRecordset>
+    Open(const std::string& databaseFile, std::string_view sql,
+         const std::vector<platform::Variant>& parameters = {});
 
     std::int32_t RecordCount() const noexcept { return static_cast<std::int32_t>(records_); }
     std::int32_t FieldCount() const noexcept { return static_cast<std::int32_t>(names_.size()); }
@@ -77,7 +77,8 @@ class SqliteRecordset : public platform::Dispatch {
     void MoveNext(); // 3021 once past the last record
 
     platform::Variant Get(std::string_view member, std::span<platform::Variant> args = {}) override;
-    platform::Variant Call(std::string_view member, std::span<platform::Variant> args = {}) override;
+    platform::Variant Call(std::string_view member,
+                           std::span<platform::Variant> args = {}) override;
     std::string TypeName() const override { return "Recordset"; }
 
     // Built by Open only.

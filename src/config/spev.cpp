@@ -239,10 +239,13 @@ class SpEvDispatch : public platform::Dispatch {
     Variant Call(std::string_view member, std::span<Variant> args) override {
         using platform::EqualsIgnoreCase;
         SpEv& spev = SpEv::Global();
-        auto text = [&](std::size_t i) { return i < args.size() ? args[i].ToString() : std::string(); };
+        auto text = [&](std::size_t i) {
+            return i < args.size() ? args[i].ToString() : std::string();
+        };
         auto need = [&](std::size_t least, std::size_t most) {
             if (args.size() < least || args.size() > most)
-                platform::RaiseError(450, "Wrong number of arguments or invalid property assignment");
+                platform::RaiseError(450,
+                                     "Wrong number of arguments or invalid property assignment");
         };
         if (EqualsIgnoreCase(member, "TextRead")) {
             need(1, 1);

@@ -83,9 +83,8 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, const std::vector<Variant>& parameter
     const int wanted = sqlite3_bind_parameter_count(stmt);
     if (wanted != static_cast<int>(parameters.size()))
         throw platform::AutomationError(
-            kDatabaseFailure, "SQLite: the query has " + std::to_string(wanted) +
-                                  " parameters, " + std::to_string(parameters.size()) +
-                                  " were given");
+            kDatabaseFailure, "SQLite: the query has " + std::to_string(wanted) + " parameters, " +
+                                  std::to_string(parameters.size()) + " were given");
     for (int i = 0; i < wanted; ++i) {
         const Variant& v = parameters[static_cast<std::size_t>(i)];
         int rc = SQLITE_OK;
@@ -127,14 +126,16 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, const std::vector<Variant>& parameter
 
 // The bytes of a blob as characters U+0000 to U+00FF.
 void AppendBlobAsText(std::string& out, const unsigned char* bytes, int length) {
-    for (int i = 0; i < length; ++i) platform::AppendUtf8(out, bytes[i]);
+    for (int i = 0; i < length; ++i)
+        platform::AppendUtf8(out, bytes[i]);
 }
 
 } // namespace
 
 // ---- the connection ----
 
-std::shared_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, bool createIfMissing) {
+std::shared_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path,
+                                                     bool createIfMissing) {
     int flags = SQLITE_OPEN_READWRITE;
     if (createIfMissing) flags |= SQLITE_OPEN_CREATE;
     return OpenWithFlags(path, flags);
@@ -240,9 +241,9 @@ class SqliteRecordset::Fields : public platform::Dispatch {
 SqliteRecordset::SqliteRecordset() = default;
 SqliteRecordset::~SqliteRecordset() = default;
 
-std::shared_ptr<SqliteRecordset> SqliteRecordset::Open(const std::shared_ptr<SqliteDatabase>& database,
-                                                       std::string_view sql,
-                                                       const std::vector<Variant>& parameters) {
+std::shared_ptr<SqliteRecordset>
+SqliteRecordset::Open(const std::shared_ptr<SqliteDatabase>& database, std::string_view sql,
+                      const std::vector<Variant>& parameters) {
     if (!database) platform::RaiseError(platform::err::ObjectNotSet);
     sqlite3* db = database->handle();
     Statement s;
@@ -311,20 +312,23 @@ void SqliteRecordset::Read(sqlite3_stmt* stmt) {
         ++records_;
     }
     if (rc != SQLITE_DONE) DatabaseFailure(sqlite3_db_handle(stmt), "reading the result");
-    for (std::int32_t i = 0; i < columns; ++i) fieldObjects_.push_back(std::make_unique<Field>(*this, i));
+    for (std::int32_t i = 0; i < columns; ++i)
+        fieldObjects_.push_back(std::make_unique<Field>(*this, i));
     fieldsObject_ = std::make_unique<Fields>(*this);
 }
 
 const std::string& SqliteRecordset::FieldName(std::int32_t field) const {
-    if (field < 0 || field >= FieldCount()) platform::RaiseError(platform::err::SubscriptOutOfRange);
+    if (field < 0 || field >= FieldCount())
+        platform::RaiseError(platform::err::SubscriptOutOfRange);
     return names_[static_cast<std::size_t>(field)];
 }
 
 Variant SqliteRecordset::Value(std::int32_t field) const {
-    if (field < 0 || field >= FieldCount()) platform::RaiseError(platform::err::SubscriptOutOfRange);
+    if (field < 0 || field >= FieldCount())
+        platform::RaiseError(platform::err::SubscriptOutOfRange);
     if (BeforeStart() || AtEnd()) NoCurrentRecord();
-    const Cell& cell =
-        cells_[static_cast<std::size_t>(position_) * names_.size() + static_cast<std::size_t>(field)];
+    const Cell& cell = cells_[static_cast<std::size_t>(position_) * names_.size() +
+                              static_cast<std::size_t>(field)];
     switch (cell.kind) {
     case Kind::Integer:
         return Variant(cell.integer);
@@ -353,7 +357,8 @@ DispatchPtr SqliteRecordset::FieldObject(const Variant& index) {
     } else {
         field = index.ToLong();
     }
-    if (field < 0 || field >= FieldCount()) platform::RaiseError(platform::err::SubscriptOutOfRange);
+    if (field < 0 || field >= FieldCount())
+        platform::RaiseError(platform::err::SubscriptOutOfRange);
     // Shares the recordset's ownership: a field kept by a host keeps the recordset alive.
     return DispatchPtr(shared_from_this(), fieldObjects_[static_cast<std::size_t>(field)].get());
 }

@@ -74,7 +74,7 @@ class FakeRecordset : public platform::Dispatch {
     std::vector<std::vector<Variant>> records;
     std::shared_ptr<MemberTable> fields;
     std::vector<std::shared_ptr<MemberTable>> fieldObjects;
-    Variant recordCount; // Empty: the number of records
+    Variant recordCount;             // Empty: the number of records
     std::vector<Variant> eofAnswers; // given first, then the real answers
     bool failEOF = false;
     bool failMoveNext = false;
@@ -99,7 +99,8 @@ class RecordsetTest : public ConfigTest {
         // Something for the import to replace.
         list->ColumnsAdd("Old A");
         list->ColumnsAdd("Old B");
-        for (int i = 0; i < 4; ++i) list->RowsAdd(-1, ",", "x,y");
+        for (int i = 0; i < 4; ++i)
+            list->RowsAdd(-1, ",", "x,y");
     }
     void TearDown() override {
         platform::Locale::SetCurrent(platform::Locale::EnUS());
@@ -127,7 +128,8 @@ TEST_F(RecordsetTest, OneColumnPerFieldAndOneRowPerRecordReplaceTheList) {
     auto rs = ThreeByTwo();
     list->Recordset(rs);
     EXPECT_EQ(Captions(), (Texts{"Name", "Colours", "Price"}));
-    for (std::int32_t c = 1; c <= 3; ++c) EXPECT_EQ(list->ColumnWidth(c), 1000.0f);
+    for (std::int32_t c = 1; c <= 3; ++c)
+        EXPECT_EQ(list->ColumnWidth(c), 1000.0f);
     ASSERT_EQ(list->RowsCount(), 2);
     // The comma stays inside its cell, Null is empty, numbers are text.
     EXPECT_EQ(Row(1), (Texts{"Pen", "red, green", "3.5"}));
@@ -226,15 +228,15 @@ TEST_F(RecordsetTest, FailingMembersEndTheImport) {
         list->AutoRedraw(VBool(true));
         std::vector<VBool> redrawAtReport;
         std::vector<int> numbers;
-        auto previous = platform::SetMessageBoxHandler(
-            [&](const std::string& prompt, std::uint32_t, const std::string&) {
-                redrawAtReport.push_back(list->AutoRedraw());
-                const auto at = prompt.find("Error no.: ");
-                numbers.push_back(at == std::string::npos ? 0 : std::atoi(prompt.c_str() + at + 11));
-                EXPECT_NE(prompt.find("Line/Procedure: "), std::string::npos);
-                EXPECT_NE(prompt.find("/Recordset"), std::string::npos);
-                return 0;
-            });
+        auto previous = platform::SetMessageBoxHandler([&](const std::string& prompt, std::uint32_t,
+                                                           const std::string&) {
+            redrawAtReport.push_back(list->AutoRedraw());
+            const auto at = prompt.find("Error no.: ");
+            numbers.push_back(at == std::string::npos ? 0 : std::atoi(prompt.c_str() + at + 11));
+            EXPECT_NE(prompt.find("Line/Procedure: "), std::string::npos);
+            EXPECT_NE(prompt.find("/Recordset"), std::string::npos);
+            return 0;
+        });
         auto loud = ThreeByTwo();
         c.spoil(*loud);
         list->Recordset(loud);
@@ -257,7 +259,8 @@ std::shared_ptr<SqliteDatabase> Shop() {
 }
 
 TEST(SqliteRecordset, HoldsTheWholeResultWithSQLiteTypes) {
-    auto rs = SqliteRecordset::Open(Shop(), "SELECT id, name, price, note, raw FROM items ORDER BY id");
+    auto rs =
+        SqliteRecordset::Open(Shop(), "SELECT id, name, price, note, raw FROM items ORDER BY id");
     EXPECT_EQ(rs->RecordCount(), 2);
     ASSERT_EQ(rs->FieldCount(), 5);
     EXPECT_EQ(rs->FieldName(1), "name");
@@ -266,7 +269,9 @@ TEST(SqliteRecordset, HoldsTheWholeResultWithSQLiteTypes) {
     EXPECT_EQ(rs->Value(1), Variant("Pen"));
     EXPECT_EQ(rs->Value(2), Variant(3.5));
     EXPECT_TRUE(rs->Value(3).IsNull());
-    EXPECT_EQ(rs->Value(4), Variant(std::string("\0\xC3\xBF" "A", 4))); // U+0000 U+00FF 'A'
+    EXPECT_EQ(rs->Value(4), Variant(std::string("\0\xC3\xBF"
+                                                "A",
+                                                4))); // U+0000 U+00FF 'A'
     rs->MoveNext();
     EXPECT_EQ(rs->Value(0), Variant(5000000000.0)); // beyond 32 bits
     EXPECT_EQ(rs->Value(2), Variant(12.0));
@@ -293,18 +298,20 @@ TEST(SqliteRecordset, ParametersAreBoundNeverPasted) {
     auto db = Shop();
     const std::string hostile = "x' OR '1'='1'; DROP TABLE items; --";
     db->Execute("INSERT INTO items (id, name) VALUES (?, ?)", {Variant(7), Variant(hostile)});
-    auto none = SqliteRecordset::Open(db, "SELECT id FROM items WHERE name = ?", {Variant("x' OR '1'='1")});
+    auto none =
+        SqliteRecordset::Open(db, "SELECT id FROM items WHERE name = ?", {Variant("x' OR '1'='1")});
     EXPECT_EQ(none->RecordCount(), 0);
     EXPECT_TRUE(none->AtEnd() && none->BeforeStart());
-    auto exact = SqliteRecordset::Open(db, "SELECT id, name FROM items WHERE name = ?", {Variant(hostile)});
+    auto exact =
+        SqliteRecordset::Open(db, "SELECT id, name FROM items WHERE name = ?", {Variant(hostile)});
     ASSERT_EQ(exact->RecordCount(), 1);
     EXPECT_EQ(exact->Value(0), Variant(7));
     EXPECT_EQ(exact->Value(1), Variant(hostile));
     EXPECT_EQ(SqliteRecordset::Open(db, "SELECT COUNT(*) FROM items")->Value(0), Variant(3));
     // Typed parameters, and the wrong number of them.
-    auto typed = SqliteRecordset::Open(db, "SELECT ?, ?, ?, typeof(?)",
-                                       {Variant(2.25), Variant(platform::Null), Variant(true),
-                                        Variant(platform::Date{45292.5})});
+    auto typed = SqliteRecordset::Open(
+        db, "SELECT ?, ?, ?, typeof(?)",
+        {Variant(2.25), Variant(platform::Null), Variant(true), Variant(platform::Date{45292.5})});
     EXPECT_EQ(typed->Value(0), Variant(2.25));
     EXPECT_TRUE(typed->Value(1).IsNull());
     EXPECT_EQ(typed->Value(2), Variant(1));

@@ -19,7 +19,9 @@
 namespace dadaridoza {
 
 struct SpEvTestAccess {
-    static std::string ConvUnicode(std::span<const char16_t> b) { return SpEv::Global().ConvUnicode(b); }
+    static std::string ConvUnicode(std::span<const char16_t> b) {
+        return SpEv::Global().ConvUnicode(b);
+    }
 };
 
 namespace {
@@ -53,7 +55,8 @@ struct FakeList {
 std::size_t OpenDescriptors() {
     std::size_t n = 0;
     if (DIR* d = ::opendir("/proc/self/fd")) {
-        while (::readdir(d)) ++n;
+        while (::readdir(d))
+            ++n;
         ::closedir(d);
     }
     return n;
@@ -91,7 +94,8 @@ class SpEvTest : public ::testing::Test {
             const std::string& t = call.prompt;
             const auto no = t.find("Error no.: ");
             const auto at = t.find('/', t.find("Line/Procedure: ") + 16);
-            out.emplace_back(std::atoi(t.c_str() + no + 11), t.substr(at + 1, t.find("\r\n", at) - at - 1));
+            out.emplace_back(std::atoi(t.c_str() + no + 11),
+                             t.substr(at + 1, t.find("\r\n", at) - at - 1));
         }
         return out;
     }
@@ -108,9 +112,12 @@ TEST_F(SpEvTest, TextFilesAreByteExactInTheAnsiCodePage) {
     EXPECT_EQ(bytesOf("t.txt"), "abc");
     EXPECT_EQ(spev.TextRead(path("t.txt")), "abc");
     // Line ends are kept, characters are one byte each.
-    spev.TextSave(path("t.txt"), "Gr\xC3\xBC\xC3\x9F" "e\r\nx\n");
-    EXPECT_EQ(bytesOf("t.txt"), "Gr\xFC\xDF" "e\r\nx\n");
-    EXPECT_EQ(spev.TextRead(path("t.txt")), "Gr\xC3\xBC\xC3\x9F" "e\r\nx\n");
+    spev.TextSave(path("t.txt"), "Gr\xC3\xBC\xC3\x9F"
+                                 "e\r\nx\n");
+    EXPECT_EQ(bytesOf("t.txt"), "Gr\xFC\xDF"
+                                "e\r\nx\n");
+    EXPECT_EQ(spev.TextRead(path("t.txt")), "Gr\xC3\xBC\xC3\x9F"
+                                            "e\r\nx\n");
     EXPECT_TRUE(reports.calls().empty());
 }
 
@@ -138,11 +145,11 @@ TEST_F(SpEvTest, ListReadSplitsAtCarriageReturns) {
     };
     const Case cases[] = {
         {"", {}},
-        {"last", {"last"}},                              // no final line end
+        {"last", {"last"}}, // no final line end
         {"a\r\nb", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}},                          // a lone CR ends a line too
+        {"a\rb\r", {"a", "b"}}, // a lone CR ends a line too
         {"a\r\n\r\nb\r\n", {"a", "", "b"}},
-        {"one\ntwo\r\n", {"one\ntwo"}},                  // a lone LF is part of the item
+        {"one\ntwo\r\n", {"one\ntwo"}}, // a lone LF is part of the item
         {"caf\xE9\r\n", {"caf\xC3\xA9"}},
     };
     for (const Case& c : cases) {
@@ -155,7 +162,8 @@ TEST_F(SpEvTest, ListReadSplitsAtCarriageReturns) {
 
 TEST_F(SpEvTest, ListsBeyond32767ItemsAreWrittenWhole) {
     FakeList big;
-    for (int i = 0; i < 40000; ++i) big.items.push_back(std::to_string(i));
+    for (int i = 0; i < 40000; ++i)
+        big.items.push_back(std::to_string(i));
     spev.ListSave(big.value(), path("big.txt"));
     EXPECT_TRUE(reports.calls().empty());
     FakeList back;
@@ -214,10 +222,10 @@ TEST_F(SpEvTest, ThemeFollowsTheVersionTestAndTheColourScheme) {
         cActiveXPTheme theme;
     };
     const Case cases[] = {
-        {5, 1, 2, "NormalColor", styleBlue},  {5, 1, 2, "Metallic", styleSilver},
-        {6, 1, 2, "HomeStead", styleOlive},   {5, 2, 2, "Royale", styleClassic},
-        {5, 1, 2, "metallic", styleClassic},  {5, 1, 2, "", styleClassic}, // no visual style
-        {5, 0, 2, "NormalColor", styleClassic}, {6, 0, 2, "NormalColor", styleClassic},
+        {5, 1, 2, "NormalColor", styleBlue},     {5, 1, 2, "Metallic", styleSilver},
+        {6, 1, 2, "HomeStead", styleOlive},      {5, 2, 2, "Royale", styleClassic},
+        {5, 1, 2, "metallic", styleClassic},     {5, 1, 2, "", styleClassic}, // no visual style
+        {5, 0, 2, "NormalColor", styleClassic},  {6, 0, 2, "NormalColor", styleClassic},
         {10, 0, 2, "NormalColor", styleClassic}, {5, 1, 1, "NormalColor", styleClassic},
     };
     for (const Case& c : cases) {

@@ -41,8 +41,8 @@ TEST(DemoDatabase, TheListShowsTheTableMadeOnTheFirstRun) {
     ASSERT_TRUE(fs::exists(dir / demo::kDatabaseFile));
     // The next run uses the file as it finds it.
     demo::OpenDemoDatabase(dir.string())
-        ->Execute("INSERT INTO cities (city, country) VALUES (?, ?)", {platform::Variant("Aarhus"),
-                                                                        platform::Variant("Denmark")});
+        ->Execute("INSERT INTO cities (city, country) VALUES (?, ?)",
+                  {platform::Variant("Aarhus"), platform::Variant("Denmark")});
     demo::DemoApp again(true, dir.string());
     EXPECT_EQ(again.databaseList()->RowsCount(), 9);
     EXPECT_EQ(again.databaseList()->ItemText(1, 1), "Aarhus");

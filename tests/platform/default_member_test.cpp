@@ -12,7 +12,8 @@ TEST(DefaultMember, AnObjectStandsForItsDefaultMember) {
     auto inner = std::make_shared<MemberTable>();
     inner->AddProperty("", [](std::span<Variant>) { return Variant(3.5); });
     auto outer = std::make_shared<MemberTable>();
-    outer->AddProperty(std::string(kDefaultMember), [inner](std::span<Variant>) { return Variant(inner); });
+    outer->AddProperty(std::string(kDefaultMember),
+                       [inner](std::span<Variant>) { return Variant(inner); });
     EXPECT_EQ(DefaultValue(Variant(outer)), Variant(3.5)); // read again while it is an object
     EXPECT_EQ(DefaultValue(Variant("text")), Variant("text"));
     EXPECT_TRUE(DefaultValue(Variant(Null)).IsNull());
