@@ -1,10 +1,16 @@
 // DemoApp: builds the demo form, fills its lists and keeps it in a form file.
 #include "demo_app.h"
 
+#include <cstdlib>
+
+#include "dadaridoza/SpEv.h"
+#include "dadaridoza/SqliteRecordset.h"
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/color.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/surface.h"
+#include "demo_database.h"
+#include "demo_sound.h"
 #include "sample_list.h"
 
 namespace dadaridoza::demo {
@@ -17,6 +23,7 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kSampleTop = 28, kSampleWidth = 484, kSampleHeight = 196;
 constexpr int kGeneratedTop = 258;
+constexpr int kDatabaseLeft = 508, kDatabaseTop = 148, kDatabaseWidth = 384, kDatabaseHeight = 76;
 constexpr int kTwips = 15;
 
 void PrintAt(Surface& s, float x, float y, const char* text) {
@@ -31,7 +38,8 @@ void RegisterDemoClasses() {
     daDariDoza::RegisterControlClass();
 }
 
-DemoApp::DemoApp(bool manualClock) : host_(manualClock) {
+DemoApp::DemoApp(bool manualClock, std::string dataFolder)
+    : host_(manualClock), dataFolder_(std::move(dataFolder)) {
     RegisterDemoClasses();
     form_ = &host_.AddForm("DemoForm", kWidth, kHeight);
     form_->Caption = "daDariDoza demo";
@@ -42,8 +50,12 @@ DemoApp::DemoApp(bool manualClock) : host_(manualClock) {
     auto& generated = form_->AddControl<daDariDoza>(
         "List2", kMargin * kTwips, kGeneratedTop * kTwips, (kWidth - 2 * kMargin) * kTwips,
         (kHeight - kGeneratedTop - kMargin) * kTwips);
+    auto& database = form_->AddControl<daDariDoza>("List3", kDatabaseLeft * kTwips,
+                                                   kDatabaseTop * kTwips, kDatabaseWidth * kTwips,
+                                                   kDatabaseHeight * kTwips);
     ApplySampleLook(sample);
     ApplyGeneratedLook(generated);
+    ApplyDatabaseLook(database);
     FillLists();
     // Building the form is not a change the user made.
     form_->ClearPropertyChanges();
@@ -55,11 +67,33 @@ daDariDoza* DemoApp::sampleList() {
 daDariDoza* DemoApp::generatedList() {
     return dynamic_cast<daDariDoza*>(form_->Control("List2"));
 }
+daDariDoza* DemoApp::databaseList() {
+    return dynamic_cast<daDariDoza*>(form_->Control("List3"));
+}
+
+DemoApp::~DemoApp() = default;
+
+void DemoApp::PlaySound() {
+    SpEv::Global().PlayMusic(DemoChimePath(dataFolder_));
+}
+
+std::string DemoDataFolder() {
+    if (const char* dir = std::getenv("DADARIDOZA_DEMO_DATA"); dir && *dir) return dir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/dadaridoza-demo";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/dadaridoza-demo";
+    return {};
+}
 
 void DemoApp::FillLists() {
     if (daDariDoza* list = sampleList()) FillSampleList(*list);
     if (daDariDoza* list = generatedList())
         FillGeneratedList(*list, kGeneratedRows, kGeneratedColumns);
+    if (daDariDoza* list = databaseList()) {
+        if (!database_) database_ = OpenDemoDatabase(dataFolder_);
+        FillDatabaseList(*list, database_);
+    }
 }
 
 void DemoApp::PaintForm() {
@@ -82,6 +116,8 @@ void DemoApp::PaintForm() {
         PrintAt(s, kMargin + kSampleWidth + 16, y, line);
         y += 16;
     }
+    PrintAt(s, kDatabaseLeft, kDatabaseTop - 17,
+            "From SQLite (Recordset) \xC2\xB7 F2 plays a sound (SpEv.PlayMusic)");
 }
 
 void DemoApp::LoadForm(const std::string& path) {

@@ -5,13 +5,15 @@
 // loaded. Both front ends (the SDL window and the scripted headless one) drive one DemoApp.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "dadaridoza/platform/container.h"
 
 namespace dadaridoza {
 class daDariDoza;
-}
+class SqliteDatabase;
+} // namespace dadaridoza
 
 namespace dadaridoza::demo {
 
@@ -23,7 +25,10 @@ class DemoApp {
     static constexpr std::int32_t kGeneratedColumns = 10;
 
     // manualClock: time moves only when a script says so (headless); otherwise it is real.
-    explicit DemoApp(bool manualClock);
+    // dataFolder: where the demo keeps its database and its sound (empty: the database in
+    // memory, the sound in the temporary folder).
+    explicit DemoApp(bool manualClock, std::string dataFolder = {});
+    ~DemoApp();
 
     // Replaces the form's controls by those of a form file (fails with its error, and the
     // form keeps what it had); the lists found there get their content again.
@@ -35,6 +40,10 @@ class DemoApp {
     // The two lists; nullptr when a loaded form has none of that name.
     daDariDoza* sampleList();
     daDariDoza* generatedList();
+    // "List3", filled from the demo's SQLite database through its Recordset property.
+    daDariDoza* databaseList();
+    // The demo's sound action: SpEv.PlayMusic of the chime file.
+    void PlaySound();
 
   private:
     void FillLists();
@@ -42,7 +51,13 @@ class DemoApp {
 
     platform::Container host_;
     platform::Form* form_ = nullptr;
+    std::string dataFolder_;
+    std::shared_ptr<SqliteDatabase> database_;
 };
+
+// The demo's data folder: $DADARIDOZA_DEMO_DATA, else $XDG_DATA_HOME/dadaridoza-demo, else
+// ~/.local/share/dadaridoza-demo; empty when none of them is known.
+std::string DemoDataFolder();
 
 // Registers the demo's control classes with the container's class registry.
 void RegisterDemoClasses();

@@ -16,6 +16,7 @@
 #include "dadaridoza/platform/png_writer.h"
 #include "dadaridoza/platform/surface.h"
 #include "demo_app.h"
+#include "demo_sound.h"
 #include "script.h"
 #include "sdl_frontend.h"
 
@@ -68,7 +69,9 @@ int main(int argc, char** argv) {
     }
     const bool headless = !png.empty();
     try {
-        demo::DemoApp app(/*manualClock=*/headless);
+        demo::DemoApp app(/*manualClock=*/headless, demo::DemoDataFolder());
+        // The window plays through SDL audio; headless, the played file is named on stdout.
+        if (headless) demo::InstallPrintingSound();
         if (!formIn.empty()) app.LoadForm(formIn);
         int code = 0;
         if (headless) {
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
             code = demo::RunWindow(app, window);
         }
         if (code == 0 && !formOut.empty()) app.SaveForm(formOut);
+        demo::RemoveSound();
         return code;
     } catch (const demo::ScriptError& e) {
         std::fprintf(stderr, "dadaridoza-demo: %s\n", e.what());

@@ -94,6 +94,8 @@ void RunLine(DemoApp& app, const std::string& line, const std::function<void(con
         const long ms = Number(w[1]);
         if (ms < 0) throw Failure{"wait needs a time of 0 or more"};
         host.Advance(ms);
+    } else if (cmd == "sound") {
+        app.PlaySound();
     } else if (cmd == "png") {
         need(2);
         screenshot(w[1]);

@@ -11,6 +11,7 @@
 //   type TEXT                    the rest of the line as typed characters
 //   wait MS                      time passes; timers fire on the way
 //   png FILE                     a screenshot of the form now
+//   sound                        the demo's sound action (SpEv.PlayMusic of its chime)
 //
 // A bad line fails with ScriptError naming the line; what ran before it stays done.
 

@@ -1,4 +1,5 @@
-// The SDL2 front end of the demo. Only this file of the project includes SDL.
+// The SDL2 front end of the demo. Only the front end's files (this one and sdl_sound.cpp)
+// include SDL.
 #include "sdl_frontend.h"
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "dadaridoza/platform/png_writer.h"
 #include "dadaridoza/platform/surface.h"
 #include "demo_app.h"
+#include "demo_sound.h"
 
 #ifdef DADARIDOZA_HAVE_SDL
 #include <SDL.h>
@@ -206,6 +208,8 @@ private:
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            // The demo's own key: F2 plays the chime.
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F2 && !e.key.repeat) app_.PlaySound();
             const KeyCode k = KeyOf(e.key.keysym.sym);
             if (!k) break;
             if (e.type == SDL_KEYDOWN) {
@@ -257,6 +261,7 @@ int RunWindow(DemoApp& app, const WindowOptions& options) {
                      SDL_GetError());
         return 3;
     }
+    if (!InstallSdlSound()) InstallPrintingSound();
     MessageLoop& loop = MessageLoop::Instance();
     // A modal loop (message box, modal form) keeps the window alive by pulling SDL events.
     loop.SetWaitForInput([&](std::int64_t timeoutMs) {
@@ -282,6 +287,7 @@ int RunWindow(DemoApp& app, const WindowOptions& options) {
     }
     loop.SetWaitForInput({});
     SetMessageBoxHandler({});
+    RemoveSound(); // before SDL shuts down with the window
     if (!options.screenshot.empty()) {
         window.Present();
         if (!window.Screenshot(options.screenshot)) {

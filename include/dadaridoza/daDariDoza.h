@@ -738,6 +738,19 @@ private:
     void ClearSelection(const platform::Variant* Index);
     void UserControl_Click();
     friend struct ScrollCouplingTestAccess;
+
+    // ---- recordset import (config/) ----
+public:
+    // The object last assigned to Recordset (none in a new list).
+    platform::DispatchPtr Recordset();
+    // Stores the object and, when its RecordCount is above 0, replaces the columns and rows by
+    // one column per field (captioned with its Name) and one row per record, reached by late
+    // binding (fields, Count, Name, the field's value, MoveFirst, MoveNext, EOF), with one
+    // repaint and one scroll update at the end. Assigning no object only clears the property.
+    void Recordset(const platform::DispatchPtr& value);
+
+private:
+    platform::DispatchPtr recordset_;
 };
 
 } // namespace dadaridoza

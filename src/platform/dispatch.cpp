@@ -16,6 +16,20 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) noexcept {
     return true;
 }
 
+Variant DefaultValue(const Variant& value) {
+    // A handful of levels covers every real chain (a field of a field); more is a cycle.
+    constexpr int kMaxDepth = 16;
+    if (!value.IsObject()) return value;
+    Variant current = value;
+    for (int depth = 0; depth < kMaxDepth; ++depth) {
+        const DispatchPtr object = current.ToObject();
+        if (!object) RaiseError(err::ObjectNotSet);
+        current = object->Get(kDefaultMember);
+        if (!current.IsObject()) return current;
+    }
+    RaiseError(err::TypeMismatch);
+}
+
 void Dispatch::Unsupported(std::string_view) {
     RaiseError(err::MemberNotSupported);
 }

@@ -22,6 +22,8 @@ std::string Output(const std::string& name) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "dadaridoza_demo_test";
     std::filesystem::create_directories(dir);
+    // The demo keeps its database and sound here, not in the user's data folder.
+    ::setenv("DADARIDOZA_DEMO_DATA", (dir / "data").c_str(), 1);
     const std::filesystem::path p = dir / name;
     std::filesystem::remove(p);
     return p.string();
@@ -32,7 +34,7 @@ std::string Output(const std::string& name) {
 void ExpectDemoPixels(const Picture& shot) {
     ASSERT_EQ(shot.PixelWidth(), 900);
     ASSERT_EQ(shot.PixelHeight(), 560);
-    EXPECT_EQ(FromPixel(shot.PixelAt(700, 200)), RGB(0xEC, 0xE9, 0xD8)); // the form's button face
+    EXPECT_EQ(FromPixel(shot.PixelAt(700, 232)), RGB(0xEC, 0xE9, 0xD8)); // the form's button face
     EXPECT_EQ(FromPixel(shot.PixelAt(165, 87)), RGB(0x31, 0x6A, 0xC5));  // row 3 of List1, selected
     EXPECT_EQ(FromPixel(shot.PixelAt(50, 300)), RGB(0xEC, 0xF3, 0xFA));  // row 2 of List2
 }

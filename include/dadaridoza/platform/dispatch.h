@@ -41,6 +41,16 @@ class Dispatch : public std::enable_shared_from_this<Dispatch> {
 // Case-insensitive comparison of member names and ProgIDs (ASCII letters).
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) noexcept;
 
+// The default member: the object itself taken as a value (a field's value; with an index, a
+// collection's item). An object answers it as the member with the empty name.
+inline constexpr std::string_view kDefaultMember{};
+
+// A value where an object stands for its default member, read again while the answer is an
+// object: the value the run time uses when it needs one and is handed an object. Values that
+// are no object come back as they are. Nothing fails with 91, an object without a default
+// member with 438, a chain of objects that never ends in a value with 13.
+Variant DefaultValue(const Variant& value);
+
 // A Dispatch whose members are a table of named functions, for small classes and fakes.
 class MemberTable : public Dispatch {
   public:
