@@ -211,3 +211,26 @@ TEST_F(PressTest, AFailedPressStillLetsListIndexSelect) {
 
 } // namespace
 } // namespace dadaridoza::testing
+
+namespace dadaridoza::testing {
+namespace {
+
+TEST_F(PressTest, HostRemovingTheListFromItemDown) {
+    auto& doomed = form.AddControl<daDariDoza>("List2", 0, 0, 400 * 15.0, 240 * 15.0);
+    PressLog events;
+    doomed.SetEventSink(&events);
+    doomed.ColumnsAdd("a");
+    doomed.RowsAdd(-1, ",", "x");
+    doomed.Redraw();
+    const int y = static_cast<int>(doomed.state_.Rows[0].Top) + 4;
+    const platform::WindowHandle handle = doomed.window().Handle();
+    events.onItemDown = [&] { form.RemoveControl("List2"); };
+    host.Click(doomed, platform::vbLeftButton, 20, y);
+    // Off the form at once; the press ran to its end, then the loop ended the list.
+    EXPECT_EQ(form.Control("List2"), nullptr);
+    EXPECT_EQ(events.Take(), (Events{"ItemDown 1 1", "MouseDown 1", "Click"}));
+    EXPECT_FALSE(platform::IsWindow(handle));
+}
+
+} // namespace
+} // namespace dadaridoza::testing
