@@ -226,9 +226,10 @@ TEST_F(PressTest, HostRemovingTheListFromItemDown) {
     const platform::WindowHandle handle = doomed.window().Handle();
     events.onItemDown = [&] { form.RemoveControl("List2"); };
     host.Click(doomed, platform::vbLeftButton, 20, y);
-    // Off the form at once; the press ran to its end, then the loop ended the list.
+    // Off the form and hidden at once, so the release no longer reaches it; the press ran
+    // to its end, then the loop ended the list.
     EXPECT_EQ(form.Control("List2"), nullptr);
-    EXPECT_EQ(events.Take(), (Events{"ItemDown 1 1", "MouseDown 1", "Click"}));
+    EXPECT_EQ(events.Take(), (Events{"ItemDown 1 1", "MouseDown 1"}));
     EXPECT_FALSE(platform::IsWindow(handle));
 }
 
