@@ -5,6 +5,7 @@
 #include "dadaridoza/platform/color.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/surface.h"
+#include "modifier_keys.h"
 #include "sample_list.h"
 
 namespace dadaridoza::demo {
@@ -57,7 +58,10 @@ daDariDoza* DemoApp::generatedList() {
 }
 
 void DemoApp::FillLists() {
-    if (daDariDoza* list = sampleList()) FillSampleList(*list);
+    if (daDariDoza* list = sampleList()) {
+        FillSampleList(*list);
+        PassModifierKeysOn(*list);
+    }
     if (daDariDoza* list = generatedList())
         FillGeneratedList(*list, kGeneratedRows, kGeneratedColumns);
 }
@@ -73,6 +77,9 @@ void DemoApp::PaintForm() {
     s.ForeColor(RGB(0x40, 0x40, 0x40));
     const char* lines[] = {"Fonts, colours, icons and check boxes;",
                            "row 3 is selected, row 7 disabled.",
+                           "Click, Ctrl-click or Shift-click rows, tick",
+                           "a box; click a cell again (or double-click)",
+                           "to edit it, Enter stores the text.",
                            "",
                            "The list below has more rows and columns",
                            "than fit: drag its thumbs, click its arrows",
