@@ -140,7 +140,7 @@ TEST_F(PressTest, ClosingTheFormFromItemDblClick) {
     const int y = static_cast<int>(doomed.state_.Rows[0].Top) + 4;
     const platform::WindowHandle handle = doomed.window().Handle();
     events.onItemDblClick = [&] { host.RemoveForm("Form2"); };
-    host.DoubleClick(doomed, vbLeftButton, 20, y);
+    ClickOnScreen(doomed.window().ClientToScreen({20, y}), 2);
     EXPECT_EQ(host.FindForm("Form2"), nullptr);
     EXPECT_EQ(events.Take(), (Events{"ItemDown 1 1", "MouseDown 1", "Click", "DblClick", "ItemDblClick 1 1"}));
     // The list carried on to SetEdit on its hidden form; the loop ended it afterwards.

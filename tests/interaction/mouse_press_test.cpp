@@ -225,7 +225,7 @@ TEST_F(PressTest, HostRemovingTheListFromItemDown) {
     const int y = static_cast<int>(doomed.state_.Rows[0].Top) + 4;
     const platform::WindowHandle handle = doomed.window().Handle();
     events.onItemDown = [&] { form.RemoveControl("List2"); };
-    host.Click(doomed, platform::vbLeftButton, 20, y);
+    ClickOnScreen(doomed.window().ClientToScreen({20, y}));
     // Off the form and hidden at once, so the release no longer reaches it; the press ran
     // to its end, then the loop ended the list.
     EXPECT_EQ(form.Control("List2"), nullptr);

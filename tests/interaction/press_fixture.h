@@ -118,6 +118,16 @@ class PressTest : public ::testing::Test {
         host.Advance(1000);
         host.Click(list, platform::vbLeftButton, x, y);
     }
+    // Clicks in screen pixels, as a user makes them on a window that may be gone by the
+    // release (the container's helpers need the window for every step).
+    void ClickOnScreen(platform::WindowPoint at, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            host.loop().PostMouseDown(platform::vbLeftButton, at);
+            host.DoEvents();
+            host.loop().PostMouseUp(platform::vbLeftButton, at);
+            host.DoEvents();
+        }
+    }
     // The flags the keyboard handling leaves for the last key pressed.
     void Keys(bool shift, bool ctrl) {
         list.state_.ShiftDown = shift;
