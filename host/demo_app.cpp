@@ -11,6 +11,7 @@
 #include "dadaridoza/platform/surface.h"
 #include "demo_database.h"
 #include "demo_sound.h"
+#include "modifier_keys.h"
 #include "sample_list.h"
 
 namespace dadaridoza::demo {
@@ -87,7 +88,10 @@ std::string DemoDataFolder() {
 }
 
 void DemoApp::FillLists() {
-    if (daDariDoza* list = sampleList()) FillSampleList(*list);
+    if (daDariDoza* list = sampleList()) {
+        FillSampleList(*list);
+        PassModifierKeysOn(*list);
+    }
     if (daDariDoza* list = generatedList())
         FillGeneratedList(*list, kGeneratedRows, kGeneratedColumns);
     if (daDariDoza* list = databaseList()) {
@@ -107,6 +111,9 @@ void DemoApp::PaintForm() {
     s.ForeColor(RGB(0x40, 0x40, 0x40));
     const char* lines[] = {"Fonts, colours, icons and check boxes;",
                            "row 3 is selected, row 7 disabled.",
+                           "Click, Ctrl-click or Shift-click rows, tick",
+                           "a box; click a cell again (or double-click)",
+                           "to edit it, Enter stores the text.",
                            "",
                            "The list below has more rows and columns",
                            "than fit: drag its thumbs, click its arrows",

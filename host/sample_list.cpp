@@ -137,6 +137,9 @@ void ApplySampleLook(daDariDoza& list) {
     list.Style(cCheckBoxes);
     list.GridLines(platform::VTrue);
     list.GridLineColor(0xE8E8E8);
+    // Ctrl and Shift presses select several rows; a second press on a cell edits it.
+    list.MultiSelect(platform::VTrue);
+    list.AllowEdit(platform::VTrue);
 }
 
 void FillSampleList(daDariDoza& list) {
@@ -185,6 +188,11 @@ void FillSampleList(daDariDoza& list) {
     list.ItemChecked(1, 1, platform::VTrue);
     list.ItemChecked(4, 1, platform::VTrue);
     list.ItemChecked(6, 1, platform::VTrue);
+
+    // Every cell can be edited in place (Enter stores the text).
+    for (int r = 1; r <= static_cast<int>(rows.size()); ++r)
+        for (int c = 1; c <= 4; ++c)
+            list.ItemAllowEdit(r, c, platform::VTrue);
 
     // A disabled row and a selected one. The selection is set on the row itself: the
     // property would first scroll a row that was never painted to the top.

@@ -15,7 +15,8 @@ class daDariDoza;
 
 namespace dadaridoza::demo {
 
-// The settings the sample was made for: fonts, check box style, grid lines.
+// The settings the sample was made for: fonts, check box style, grid lines, multiple
+// selection and editing.
 void ApplySampleLook(daDariDoza& list);
 // Replaces the list's columns and rows with the sample and repaints it once. The list should
 // be sited and sized; the sample needs about 480 x 190 pixels to show all of it.

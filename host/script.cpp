@@ -84,6 +84,15 @@ void RunLine(DemoApp& app, const std::string& line, const std::function<void(con
         const KeyCode code = KeyCodeFromName(w[1].c_str());
         if (code == 0) throw Failure{"unknown key \"" + w[1] + "\""};
         host.Key(code, Modifiers(w, 2));
+    } else if (cmd == "keydown" || cmd == "keyup") {
+        // A key held across other input (Shift or Ctrl during a click).
+        need(2);
+        const KeyCode code = KeyCodeFromName(w[1].c_str());
+        if (code == 0) throw Failure{"unknown key \"" + w[1] + "\""};
+        if (cmd == "keydown")
+            host.KeyDown(code, Modifiers(w, 2));
+        else
+            host.KeyUp(code, Modifiers(w, 2));
     } else if (cmd == "type") {
         const std::size_t at = line.find("type") + 4;
         std::string text = at < line.size() ? line.substr(at + 1) : std::string();

@@ -8,6 +8,7 @@
 //                                (the pointer moves there first when it is elsewhere)
 //   wheel NOTCHES X Y            positive: away from the user
 //   key NAME [shift] [ctrl] [alt]  down, its character, up (names: Return, Down, A, F5 ...)
+//   keydown|keyup NAME [shift] [ctrl] [alt]  the key alone goes down or up (held: Shift, Control)
 //   type TEXT                    the rest of the line as typed characters
 //   wait MS                      time passes; timers fire on the way
 //   png FILE                     a screenshot of the form now

@@ -99,6 +99,10 @@ struct ListViewState {
     bool ScrollOnListIndex = false;
     // The row before which a dragged row would be dropped.
     std::int32_t DropTargetRow = 0;
+    // The cell the open editor writes to, written only when the editor opens: presses and
+    // releases move EditRow and EditColumn while the box is open.
+    std::int32_t EditorRow = -1;
+    std::int32_t EditorColumn = -1;
 
     // ---- rendering (render/) ----
 

@@ -480,6 +480,17 @@ public:
     // The control's own click raises Click.
     void Click() override;
 
+    // ---- mouse press, double-click and the in-place editor (interaction/) ----
+    // Opens the editor over cell (Row, Column), from 1, whatever AllowEdit, ItemAllowEdit or
+    // ItemEnabled say: scrolls the row into view, gives the box the cell's font, colour and
+    // text, focuses it with the whole text selected. Enter stores the text (ItemChanged).
+    void SetEdit(const platform::Variant& Row, const platform::Variant& Column);
+    // Closes the editor without storing anything.
+    void StopEdit();
+    // The window's notifications (window_notifications.cpp).
+    void MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
+    void DblClick() override;
+
     // The shared instance fields; public so that every subsystem's code and the tests reach them.
     ListViewState state_;
 
@@ -490,6 +501,8 @@ private:
     // the handler left. A handler's exception propagates and fails the raising step.
     template <class... Params, class... Args>
     void RaiseEvent(void (__daDariDoza::*event)(Params...), Args&&... args) {
+        // The host's handler may close the form: the list stays until the handler returns.
+        const InUse inUse(*this);
         if (__daDariDoza* sink = eventSink_) (sink->*event)(std::forward<Args>(args)...);
     }
     __daDariDoza* eventSink_ = nullptr;
@@ -751,6 +764,22 @@ public:
 
 private:
     platform::DispatchPtr recordset_;
+    // ---- mouse press, double-click and the in-place editor (interaction/) ----
+    // The handlers of the window's press and double-click; Button, Shift, X and Y go on to
+    // the host's MouseDown by reference.
+    void UserControl_MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void UserControl_DblClick();
+    // The editor box's handlers: Enter commits, losing the focus drops the edit.
+    void txtEdit_KeyPress(std::int16_t& KeyAscii);
+    void txtEdit_LostFocus();
+    // Whether cell (row, column), both from 0, exists.
+    bool CellExists(std::int32_t row, std::int32_t column);
+    // Connects the editor box's handlers (after txtEdit and its hookup above).
+    struct EditorHookup {
+        explicit EditorHookup(daDariDoza& list);
+    };
+    EditorHookup editorHookup_{*this};
+    friend struct InteractionTestAccess;
 };
 
 } // namespace dadaridoza

@@ -128,7 +128,7 @@ void daDariDoza::ColumnsRemove(Variant& Index) {
                 p.step(45, [&] { core::HideDroppedObjects(state_.Rows, dropped); });
                 // One yield per moved column.
                 for (std::int32_t m = 0; m < moved; ++m)
-                    p.step(50, [&] { platform::DoEvents(); });
+                    p.step(50, [&] { platform::DoEvents(*this); });
                 if (p.test(60, [&] { return before < 2; })) p.step(70, [&] { ColumnsClear(); });
             }
         }

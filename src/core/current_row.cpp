@@ -23,7 +23,7 @@ std::int32_t daDariDoza::ListIndex() const {
             result = noRows ? -1 : state_.ListIndex;
         });
         // Every read lets the host's pending messages run first.
-        p.step(20, [&] { platform::DoEvents(); });
+        p.step(20, [&] { platform::DoEvents(*this); });
     });
     return result;
 }

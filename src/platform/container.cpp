@@ -98,6 +98,11 @@ Form::Form(Container& host, std::string name, std::int32_t widthPx, std::int32_t
 
 Form::~Form() {
     // Controls end in the reverse order of their creation.
+    while (!retired_.empty()) {
+        Sited last = std::move(retired_.back());
+        retired_.pop_back();
+        last.control->Terminate();
+    }
     while (!controls_.empty()) {
         Sited last = std::move(controls_.back());
         controls_.pop_back();
@@ -146,10 +151,53 @@ void Form::RemoveControl(const std::string& name) {
         if (it->name == name) {
             Sited gone = std::move(*it);
             controls_.erase(it);
-            gone.control->Terminate();
+            Retire(std::move(gone));
             return;
         }
     }
+}
+
+void Form::Retire(Sited gone) {
+    if (!gone.control->InUseInTree()) {
+        gone.control->Terminate();
+        return;
+    }
+    // Gone for the user at once: no more input, no pixels, off the form's list.
+    gone.control->window().Visible(false);
+    retired_.push_back(std::move(gone));
+    ScheduleEndOfRetired();
+}
+
+void Form::ScheduleEndOfRetired() {
+    if (endScheduled_) return;
+    endScheduled_ = true;
+    host_.loop().PostCall([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
+        endScheduled_ = false;
+        EndIdleRetired();
+    });
+}
+
+void Form::EndIdleRetired() {
+    for (std::size_t i = 0; i < retired_.size();) {
+        if (retired_[i].control->InUseInTree()) {
+            ++i;
+            continue;
+        }
+        Sited gone = std::move(retired_[i]);
+        retired_.erase(retired_.begin() + static_cast<std::ptrdiff_t>(i));
+        gone.control->Terminate();
+    }
+    // Still in use (a yield deeper down is running): look again on the next round.
+    if (!retired_.empty()) ScheduleEndOfRetired();
+}
+
+bool Form::InUse() const {
+    for (const auto& s : controls_)
+        if (s.control->InUseInTree()) return true;
+    for (const auto& s : retired_)
+        if (s.control->InUseInTree()) return true;
+    return false;
 }
 
 UserControl* Form::Control(const std::string& name) const {
@@ -210,7 +258,7 @@ void Form::Load(const FormFileForm& saved) {
     while (!controls_.empty()) {
         Sited last = std::move(controls_.back());
         controls_.pop_back();
-        last.control->Terminate();
+        Retire(std::move(last));
     }
     window_.Move(window_.Left(), window_.Top(), TwipsToWholePixels(w), TwipsToWholePixels(h));
     PaintBackground();
@@ -249,6 +297,7 @@ Container::Container(bool manualClock) {
 
 Container::~Container() {
     forms_.clear();
+    retiredForms_.clear();
     MessageLoop::Instance().Reset();
     if (manual_ && &CurrentClock() == manual_.get()) InstallClock(previousClock_);
 }
@@ -271,10 +320,40 @@ Form* Container::FindForm(const std::string& name) const {
 void Container::RemoveForm(const std::string& name) {
     for (auto it = forms_.begin(); it != forms_.end(); ++it) {
         if (EqualsIgnoreCase((*it)->Name(), name)) {
+            std::unique_ptr<Form> gone = std::move(*it);
             forms_.erase(it);
+            if (!gone->InUse()) return; // destroyed here
+            gone->window().Visible(false);
+            retiredForms_.push_back(std::move(gone));
+            if (!endScheduled_) {
+                endScheduled_ = true;
+                loop().PostCall([this, alive = std::weak_ptr<bool>(alive_)] {
+                    if (alive.expired()) return;
+                    endScheduled_ = false;
+                    EndIdleRetiredForms();
+                });
+            }
             return;
         }
     }
+}
+
+void Container::EndIdleRetiredForms() {
+    for (std::size_t i = 0; i < retiredForms_.size();) {
+        if (retiredForms_[i]->InUse()) {
+            ++i;
+            continue;
+        }
+        std::unique_ptr<Form> gone = std::move(retiredForms_[i]);
+        retiredForms_.erase(retiredForms_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (retiredForms_.empty() || endScheduled_) return;
+    endScheduled_ = true;
+    loop().PostCall([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
+        endScheduled_ = false;
+        EndIdleRetiredForms();
+    });
 }
 
 void Container::MouseMove(Window& window, std::int32_t x, std::int32_t y, std::int16_t shift) {

@@ -96,6 +96,17 @@ void TextBox::Move(std::int32_t left, std::int32_t top, std::int32_t width, std:
 }
 
 void TextBox::Visible(bool on) {
+    // A box that hides while it has the keyboard focus hands it to the control that holds
+    // it, so keys and the wheel still reach a control. The focus moves first: the box's
+    // LostFocus handler may hide it itself.
+    if (!on && HasFocus()) {
+        for (Window* w = window().Parent(); w; w = w->Parent()) {
+            if (w->CanFocus() && w->IsShown() && w->IsEnabledInTree()) {
+                platform::SetFocus(w->Handle());
+                break;
+            }
+        }
+    }
     window().Visible(on);
     if (on) Paint();
 }

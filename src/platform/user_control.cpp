@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/message_loop.h"
 
 namespace dadaridoza::platform {
 
@@ -104,6 +105,18 @@ void UserControl::Size(double widthTwips, double heightTwips) {
                  TwipsToWholePixels(heightTwips));
 }
 
+void DoEvents(const UserControl& yielding) {
+    const UserControl::InUse inUse(yielding);
+    DoEvents();
+}
+
+bool UserControl::InUseInTree() const {
+    if (inUse_ > 0) return true;
+    for (const UserControl* c : children_)
+        if (c->InUseInTree()) return true;
+    return false;
+}
+
 platform::MousePointer UserControl::Pointer() const {
     if (mousePointer_ == vbCustom) return platform::MousePointer::Custom(mouseIcon_);
     try {
@@ -125,6 +138,7 @@ std::int16_t ButtonOf(MessageId msg) {
 
 bool UserControl::HandleMessage(MessageId msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
+    const InUse busy(*this);
     float x = LowWord(lParam);
     float y = HighWord(lParam);
     std::int16_t shift = CurrentShiftState();

@@ -163,13 +163,13 @@ void daDariDoza::Redraw() {
             p.step(70, [&] { PaintBarCorner(); });
             if (p.test(80, [&] { return BorderVisible().IsTrue(); })) p.step(90, [&] { DrawBorder(); });
             p.step(100, [&] { state_.RedrawBusy = false; });
-            p.step(110, [&] { platform::DoEvents(); });
+            p.step(110, [&] { platform::DoEvents(*this); });
         } else {
             const bool ended = frameZone([&] {
                 PaintBarCorner();
                 if (BorderVisible().IsTrue()) DrawBorder();
                 state_.RedrawBusy = false;
-                platform::DoEvents();
+                platform::DoEvents(*this);
                 return true;
             });
             if (!ended) p.leave();

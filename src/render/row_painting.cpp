@@ -290,7 +290,7 @@ bool daDariDoza::PaintRows(RepaintFrame& frame) {
                             }
                         });
                         // The editor moves with the row it edits.
-                        if (cps != CellPaintState::Disabled && r == state_.EditRow)
+                        if (cps != CellPaintState::Disabled && r == state_.EditorRow)
                             p.step(170, [&] {
                                 if (txtEdit.Visible()) txtEdit.Top(roundPx(y + 1));
                             });

@@ -37,7 +37,7 @@ std::int32_t RoundToLong(double v) {
 template <class Then> void YieldThenRepaint(daDariDoza& list, Procedure& p, Then&& then) {
     const bool ran = p.run([&] {
         p.step(10, [&] { list.state_.IsScrolling = true; });
-        p.step(20, [&] { platform::DoEvents(); });
+        p.step(20, [&] { platform::DoEvents(list); });
         p.step(30, [&] { list.state_.IsScrolling = false; });
         p.step(40, [&] { list.Redraw(); });
         then();

@@ -224,7 +224,8 @@ TEST_F(RowTest, EditorFollowsTheEditedRowOnly) {
     Rows({"a,b", "c,d", "e,f"});
     list.state_.Rows[0].Selected = platform::VTrue;
     list.state_.Rows[2].Selected = platform::VTrue;
-    list.state_.EditRow = 0;
+    list.state_.EditorRow = 0;
+    list.state_.EditRow = 2; // a later press or release recorded another cell
     list.txtEdit.Move(5, 40, 30, 12);
     list.txtEdit.Visible(true);
     list.Redraw();

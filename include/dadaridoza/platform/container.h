@@ -94,12 +94,17 @@ public:
     UserControl& CreateControl(const std::string& progId, const std::string& name, double left,
                                double top, double width, double height,
                                PropertyBag* bag = nullptr);
-    // Terminate, then destroy.
+    // Terminate, then destroy. A control in use (one of its handlers, events or yields is on
+    // the stack: the host closes it from inside its own event) is taken off the form and
+    // hidden at once, and ended once the loop finds it idle.
     void RemoveControl(const std::string& name);
     UserControl* Control(const std::string& name) const;
     std::vector<UserControl*> Controls() const;
 
     // PropertyChanged notices in the order they came.
+    // Whether one of the form's controls (also one removed but not yet ended) is in use.
+    bool InUse() const;
+
     const std::vector<PropertyChange>& PropertyChanges() const { return changes_; }
     void ClearPropertyChanges() { changes_.clear(); }
     bool Dirty() const { return !changes_.empty(); }
@@ -131,7 +136,16 @@ private:
     Window window_;
     std::shared_ptr<platform::Font> font_;
     bool userMode_ = true;
+    // Ends a control taken off the form: now when it is idle, else once it is.
+    void Retire(Sited gone);
+    void EndIdleRetired();
+    void ScheduleEndOfRetired();
+
     std::vector<Sited> controls_;
+    std::vector<Sited> retired_;
+    bool endScheduled_ = false;
+    // Lets a scheduled end notice that the form itself is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<PropertyChange> changes_;
 };
 
@@ -146,6 +160,8 @@ public:
 
     Form& AddForm(const std::string& name, std::int32_t widthPx, std::int32_t heightPx);
     Form* FindForm(const std::string& name) const;
+    // A form with a control in use is hidden and taken off the list at once, and destroyed
+    // once the loop finds it idle (see Form::RemoveControl).
     void RemoveForm(const std::string& name);
     const std::vector<std::unique_ptr<Form>>& Forms() const { return forms_; }
 
@@ -215,7 +231,12 @@ public:
 private:
     std::unique_ptr<ManualClock> manual_;
     Clock* previousClock_ = nullptr;
+    void EndIdleRetiredForms();
+
     std::vector<std::unique_ptr<Form>> forms_;
+    std::vector<std::unique_ptr<Form>> retiredForms_;
+    bool endScheduled_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::int32_t nextFormX_ = 0;
 };
 

@@ -60,6 +60,7 @@ public:
     void Move(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
 
     bool Visible() const { return window().Visible(); }
+    // Hiding the focused box gives the focus to the nearest window up the tree that takes it.
     void Visible(bool on);
     bool Enabled() const { return window().Enabled(); }
     void Enabled(bool on) { window().Enabled(on); Paint(); }

@@ -141,6 +141,24 @@ public:
     virtual void GotFocus() {}
     virtual void LostFocus() {}
 
+    // ---- in use: a handler or a yield of the control is on the stack ----
+    // The container defers destroying a control while it is in use, so a host that closes
+    // the form from inside one of the control's events never pulls it from under the code
+    // that raised the event. Window messages mark it for their duration; the control marks
+    // its own yields and the events it raises.
+    class InUse {
+    public:
+        explicit InUse(const UserControl& control) noexcept : control_(control) { ++control_.inUse_; }
+        ~InUse() { --control_.inUse_; }
+        InUse(const InUse&) = delete;
+        InUse& operator=(const InUse&) = delete;
+
+    private:
+        const UserControl& control_;
+    };
+    // Whether this control or one of its child controls is in use.
+    bool InUseInTree() const;
+
 protected:
     // The control's handling of its window's messages; overriders call the base for the rest.
     virtual bool HandleMessage(MessageId msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -157,6 +175,10 @@ private:
     // follows a release only of a press that went here and was not the second of a double.
     std::int16_t pressedHere_ = 0;
     std::int16_t doublePressed_ = 0;
+    mutable int inUse_ = 0;
 };
+
+// The yield of a control (DoEvents) with the control marked in use meanwhile.
+void DoEvents(const UserControl& yielding);
 
 } // namespace dadaridoza::platform
