@@ -161,7 +161,7 @@ void daDariDoza::RowsRemove(Variant& Index) {
             p.step(65, [&] { core::HideDroppedObjects(state_.Rows, dropped); });
             // One yield per moved row.
             for (std::int32_t m = 0; m < moved; ++m)
-                p.step(70, [&] { platform::DoEvents(); });
+                p.step(70, [&] { platform::DoEvents(*this); });
             if (p.test(80, [&] { return before < 2; })) {
                 p.step(90, [&] { RowsClear(); });
             }
@@ -260,7 +260,7 @@ void daDariDoza::RowsSelectedRemove() {
                     p.step(70, [&] { core::HideDroppedObjects(state_.Rows, dropped); });
                     // One yield per moved row.
                     for (std::int32_t m = 0; m < moved; ++m)
-                        p.step(80, [&] { platform::DoEvents(); });
+                        p.step(80, [&] { platform::DoEvents(*this); });
                     p.step(90, [&] { CheckForRedraw(); });
                 }
             }
