@@ -66,10 +66,11 @@ struct KeyWheelLog : __daDariDoza {
 };
 
 class KeyboardWheelTest : public ::testing::Test {
-protected:
+public:
     static constexpr int kRows = 20;
     static constexpr int kVisible = 10;
 
+protected:
     void SetUp() override {
         Error::ResetForTests();
         list = MakeList("List1");
