@@ -83,8 +83,10 @@ private:
 
     platform::WindowHandle hWndCapture_ = 0;
     bool Subclassed_ = false;
-    // Wheel units received but not yet turned into a notch (touchpads send small deltas).
+    // Wheel units received but not yet turned into a notch (touchpads send small deltas),
+    // and the way the last delta went: a turn the other way starts the gathering afresh.
     std::int64_t gatheredDelta_ = 0;
+    int lastDirection_ = 0;
     std::intptr_t key_ = 0;
     std::shared_ptr<platform::Picture> Image1_;
     __Wheel* eventSink_ = nullptr;

@@ -119,6 +119,7 @@ void Wheel::DisableWheel() {
         p.step(30, [&] {
             Subclassed_ = false;
             gatheredDelta_ = 0;
+            lastDirection_ = 0;
         });
     });
 }
@@ -144,9 +145,13 @@ LRESULT Wheel::WndProc(WindowHandle hWnd, MessageId uMsg, WPARAM wParam, LPARAM 
         float X = basWheel::LOWORD(static_cast<std::int32_t>(lParam));
         float Y = basWheel::HIWORD(static_cast<std::int32_t>(lParam));
         // Small deltas gather until they come to a whole notch; the rest waits for the next
-        // message. A movement below half a notch therefore moves nothing yet.
+        // message. A movement below half a notch therefore moves nothing yet, and what was
+        // left of a movement one way does not eat into one the other way.
         std::int16_t Rotation = 0;
         p.step(10, [&] {
+            const int direction = (delta > 0) - (delta < 0);
+            if (direction != 0 && direction != lastDirection_) gatheredDelta_ = 0;
+            if (direction != 0) lastDirection_ = direction;
             gatheredDelta_ += delta;
             const double notches = RoundHalfEven(static_cast<double>(gatheredDelta_) / WHEEL_DELTA);
             Rotation = static_cast<std::int16_t>(notches);

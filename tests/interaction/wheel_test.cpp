@@ -192,6 +192,10 @@ TEST_F(KeyboardWheelTest, SmallDeltasGatherIntoWholeNotchesAndHalfANotchMovesNot
     // A touchpad's twelve small moves up, 240 units in all: two rows.
     for (int i = 0; i < 12; ++i) WheelBy(20);
     EXPECT_EQ(list->state_.ListIndex, 4);
+    // What is left of a movement one way does not hold back a notch the other way.
+    WheelBy(-60);
+    WheelBy(120);
+    EXPECT_EQ(list->state_.ListIndex, 3);
 }
 
 TEST_F(KeyboardWheelTest, TwoListsAreHookedAtOnceAndTheWheelGoesToTheFocusedOne) {
