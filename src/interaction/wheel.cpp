@@ -9,6 +9,7 @@
 #include "core/procedure.h"
 #include "dadaridoza/platform/picture.h"
 #include "dadaridoza/platform/surface.h"
+#include "dadaridoza/platform/variant.h"
 
 namespace dadaridoza {
 
@@ -58,6 +59,8 @@ Wheel::Wheel() : Image1_(MakeIcon()) {
     key_ = live.nextKey++;
     live.byKey[key_] = this;
     window().Visible(false);
+    // Its size from the start; the resize that follows also decides whether it shows.
+    window().Move(0, 0, Image1_->PixelWidth(), Image1_->PixelHeight());
 }
 
 Wheel::~Wheel() {

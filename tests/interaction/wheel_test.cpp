@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "dadaridoza/Wheel.h"
+#include "dadaridoza/platform/picture.h"
+#include "dadaridoza/platform/surface.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -350,6 +352,30 @@ TEST(WheelHook, ADeltaBeyondSixteenBitsKeepsItsDirection) {
     ASSERT_EQ(events.rotations.size(), 2u);
     EXPECT_GT(events.rotations[0], 0);
     EXPECT_LT(events.rotations[1], 0);
+}
+
+} // namespace
+} // namespace dadaridoza::testing
+
+namespace dadaridoza::testing {
+namespace {
+
+TEST(WheelControl, ShowsItsPictureAtItsOwnSizeOnlyWhileTheContainerDesigns) {
+    platform::Container host;
+    auto& form = host.AddForm("F", 200, 200);
+    form.UserMode(false);
+    auto& designed = form.AddControl<Wheel>("Wheel1", 150, 150, 3000, 1500);
+    const auto& icon = *designed.Image1();
+    EXPECT_TRUE(designed.window().Visible());
+    EXPECT_EQ(designed.window().Width(), icon.PixelWidth());
+    EXPECT_EQ(designed.window().Height(), icon.PixelHeight());
+    const std::uint32_t argb = icon.PixelAt(7, 4); // on the wheel
+    EXPECT_EQ(designed.window().surface().Point(7, 4),
+              platform::RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF));
+    form.UserMode(true);
+    auto& running = form.AddControl<Wheel>("Wheel2", 0, 0, 3000, 1500);
+    EXPECT_FALSE(running.window().Visible());
+    EXPECT_EQ(running.window().Width(), icon.PixelWidth());
 }
 
 } // namespace
