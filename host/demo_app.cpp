@@ -58,6 +58,8 @@ DemoApp::DemoApp(bool manualClock, std::string dataFolder)
     ApplyGeneratedLook(generated);
     ApplyDatabaseLook(database);
     FillLists();
+    // The long list starts with the keyboard, so its arrow keys work at once.
+    platform::SetFocus(generated.window().Handle());
     // Building the form is not a change the user made.
     form_->ClearPropertyChanges();
 }
@@ -117,7 +119,9 @@ void DemoApp::PaintForm() {
                            "",
                            "The list below has more rows and columns",
                            "than fit: drag its thumbs, click its arrows",
-                           "or the tracks beside the thumbs to scroll."};
+                           "or the tracks beside the thumbs to scroll.",
+                           "Turn the wheel to scroll it; Up and Down",
+                           "move its current row."};
     float y = kSampleTop + 4;
     for (const char* line : lines) {
         PrintAt(s, kMargin + kSampleWidth + 16, y, line);

@@ -209,6 +209,7 @@ void ApplyGeneratedLook(daDariDoza& list) {
     list.AutoRowColor(platform::VTrue);
     list.RowColorFirst(0xFFFFFF);
     list.RowColorSecond(0xFAF3EC);
+    list.WheelScrollLines(3);
 }
 
 void FillGeneratedList(daDariDoza& list, std::int32_t rows, std::int32_t columns) {

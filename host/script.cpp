@@ -2,6 +2,7 @@
 #include "script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -29,6 +30,16 @@ long Number(const std::string& word) {
     auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (word.empty() || ec != std::errc() || ptr != word.data() + word.size())
         throw Failure{"\"" + word + "\" is not a whole number"};
+    return value;
+}
+
+// A wheel movement in notches; fractions are the small steps of a touchpad.
+double Notches(const std::string& word) {
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || ec != std::errc() || ptr != word.data() + word.size() || !std::isfinite(value) ||
+        std::abs(value) * WHEEL_DELTA > 32767) // what the message carries
+        throw Failure{"\"" + word + "\" is not a number of notches"};
     return value;
 }
 
@@ -77,7 +88,7 @@ void RunLine(DemoApp& app, const std::string& line, const std::function<void(con
         if (cmd == "dblclick") host.DoubleClick(form, button, x, y, shift);
     } else if (cmd == "wheel") {
         need(4);
-        host.Wheel(form, static_cast<std::int32_t>(Number(w[1]) * WHEEL_DELTA),
+        host.Wheel(form, static_cast<std::int32_t>(std::lround(Notches(w[1]) * WHEEL_DELTA)),
                    static_cast<std::int32_t>(Number(w[2])), static_cast<std::int32_t>(Number(w[3])), Modifiers(w, 4));
     } else if (cmd == "key") {
         need(2);

@@ -6,7 +6,7 @@
 //   move X Y                     pointer to (X, Y)
 //   down|up|click|dblclick [left|right|middle] X Y [shift] [ctrl] [alt]
 //                                (the pointer moves there first when it is elsewhere)
-//   wheel NOTCHES X Y            positive: away from the user
+//   wheel NOTCHES X Y            positive: away from the user; fractions (0.25) as a touchpad
 //   key NAME [shift] [ctrl] [alt]  down, its character, up (names: Return, Down, A, F5 ...)
 //   keydown|keyup NAME [shift] [ctrl] [alt]  the key alone goes down or up (held: Shift, Control)
 //   type TEXT                    the rest of the line as typed characters

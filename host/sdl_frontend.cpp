@@ -2,6 +2,7 @@
 // include SDL.
 #include "sdl_frontend.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "dadaridoza/platform/container.h"
@@ -201,9 +202,15 @@ private:
             break;
         }
         case SDL_MOUSEWHEEL: {
-            int y = e.wheel.y;
-            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
-            if (y != 0) loop.PostWheel(y * WHEEL_DELTA, GetCursorPos(), shift);
+            // The raw movement, so that a touchpad's small steps gather into notches in the
+            // list instead of each counting as a whole one.
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+            int delta = static_cast<int>(std::lround(e.wheel.preciseY * WHEEL_DELTA));
+#else
+            int delta = e.wheel.y * WHEEL_DELTA;
+#endif
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
+            if (delta != 0) loop.PostWheel(delta, GetCursorPos(), shift);
             break;
         }
         case SDL_KEYDOWN:

@@ -109,12 +109,9 @@ struct ListViewState {
     // ---- scroll coupling (scrollbars/) ----
 
     // ---- settings (config/) ----
-    // Calls of the start-up and end steps whose owners (the wheel control, the hover timers,
-    // the bar placement) are not built yet; their stand-ins count here.
+    // Calls of the start-up and end steps whose owners (the hover timers, the bar
+    // placement) are not built yet; their stand-ins count here.
     struct PendingEffectCounts {
-        std::uint32_t Wheel1_hWndCapture = 0;
-        std::uint32_t Wheel1_EnableWheel = 0;
-        std::uint32_t Wheel1_DisableWheel = 0;
         std::uint32_t tmrMouseIn_Disabled = 0;
         std::uint32_t tmrMouseAction_Disabled = 0;
         std::uint32_t CheckScrollPlacement = 0;

@@ -7,6 +7,7 @@
 #include "dadaridoza/ListViewState.h"
 #include "dadaridoza/RenderEnums.h"
 #include "dadaridoza/ScrollEnums.h"
+#include "dadaridoza/Wheel.h"
 #include "dadaridoza/daDariDozaEvents.h"
 #include "dadaridoza/platform/color.h"
 #include "dadaridoza/platform/user_control.h"
@@ -178,8 +179,9 @@ public:
     void IndentBottom(float value);
 
     // Properties of other subsystems that the property bag reads and writes: the scroll
-    // settings (scrollbars/), the text position and current row (core/), and stand-ins
-    // (pending_effects.cpp) for the wheel and drag and drop, which only store and notify.
+    // settings (scrollbars/), the text position and current row (core/), the wheel's
+    // (interaction/, they only store and notify) and stand-ins (pending_effects.cpp) for drag
+    // and drop, which only store and notify.
     cScrollColorStyle ScrollColorStyle() const;
     void ScrollColorStyle(cScrollColorStyle value);
     std::int32_t ScrollButtonJumpLines() const;
@@ -188,8 +190,8 @@ public:
     void TextPositionDefault(cTextPosition value);
     std::int32_t ListIndex() const;
     void ListIndex(std::int32_t value);
-    std::int32_t WheelFunction() const;
-    void WheelFunction(std::int32_t value);
+    cWheelFunction WheelFunction() const;
+    void WheelFunction(cWheelFunction value);
     std::int32_t WheelScrollLines() const;
     void WheelScrollLines(std::int32_t value);
     std::int32_t OLEDropMode() const;
@@ -200,6 +202,17 @@ public:
     // The host's event sink (not owned); nullptr disconnects it.
     void SetEventSink(__daDariDoza* sink) noexcept { eventSink_ = sink; }
     __daDariDoza* EventSink() const noexcept { return eventSink_; }
+
+    // ---- keyboard and mouse wheel (interaction/) ----
+    // The keys of the control's own window: each is raised to the host first (KeyDown,
+    // KeyPress, KeyUp); Up and Down then move the current row to the previous or next enabled
+    // row, make it the only selected one and scroll it into view. Shift and Ctrl are kept for
+    // the mouse's multiple selection.
+    void KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) override;
+    void KeyPress(std::int16_t& KeyAscii) override;
+    void KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) override;
+    // The invisible helper that hooks the list's window for the wheel at run time.
+    Wheel Wheel1;
 
     // ---- list core: tables, cells, columns, index checks (core/) ----
     // Rows and columns are numbered from 1 in the cell, row and column members; NewIndex and
@@ -545,12 +558,9 @@ private:
     template <class T>
     void StoreSetting(std::string_view name, T& field, const T& value, SettingEffect after);
 
-    // Stand-ins (pending_effects.cpp) for the wheel control and the two hover timers, which
-    // the mouse handling builds; they only count their calls until then. The bar placement
-    // is the scroll coupling's.
-    void Wheel1_hWndCapture(platform::WindowHandle hwnd);
-    void Wheel1_EnableWheel();
-    void Wheel1_DisableWheel();
+    // Stand-ins (pending_effects.cpp) for the two hover timers, which the mouse handling
+    // builds; they only count their calls until then. The bar placement is the scroll
+    // coupling's.
     void tmrMouseIn_Enabled(bool on);
     void tmrMouseAction_Enabled(bool on);
     void CheckScrollPlacement();
@@ -625,8 +635,6 @@ private:
     Settings settings_;
     // The fields of the stand-in properties (pending_effects.cpp).
     struct PendingSettings {
-        std::int32_t WheelFunction = 0;
-        std::int32_t WheelScrollLines = 0;
         std::int32_t OLEDropMode = 0;
         std::int32_t OLEDragMode = 0;
     };
@@ -742,6 +750,37 @@ private:
         std::int32_t VBarWidthInHRange = 0;
     };
     ScrollFields scroll_;
+
+    // ---- keyboard and mouse wheel (interaction/) ----
+    void UserControl_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void UserControl_KeyPress(std::int16_t& KeyAscii);
+    void UserControl_KeyUp(std::int16_t& KeyCode, std::int16_t& Shift);
+    // Index (from 0) becomes the only selected row. No repaint, no event; one yield.
+    void SetNewSelected(std::int32_t Index);
+    // The arrow keys' moves; V is VisibleItems as the key found it.
+    void ArrowUp(std::int32_t V);
+    void ArrowDown(std::int32_t V);
+    // The current row as ListIndex reads it (-1 without rows), without its yield: a key or
+    // a wheel step yields once, not at every read.
+    std::int32_t CurrentRow() const;
+    // The handler of Wheel1's WheelScroll: one step in the mode of WheelFunction whatever
+    // the Rotation, then a repaint.
+    void Wheel1_WheelScroll(std::int16_t& Rotation, std::int16_t& Keys, float& X, float& Y);
+    void WheelListIndexUp();
+    void WheelListIndexDown(std::int16_t Rotation);
+    void WheelScrollBy(std::int16_t direction);
+    struct WheelEvents final : __Wheel {
+        explicit WheelEvents(daDariDoza& owner);
+        void WheelScroll(std::int16_t& Rotation, std::int16_t& Keys, float& X, float& Y) override;
+        daDariDoza& list;
+    };
+    WheelEvents wheelEvents_{*this};
+    struct WheelSettings {
+        cWheelFunction WheelFunction = cWheelScroll;
+        std::int32_t WheelScrollLines = 0;
+    };
+    WheelSettings wheel_;
+    friend struct KeyboardWheelTestAccess;
 
     // ---- row properties, current row (core/, interaction/) ----
     // Clears every row's selection; with Index (an element from 0) selects that one. No

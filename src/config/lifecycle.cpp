@@ -58,7 +58,7 @@ void daDariDoza::UserControl_Resize() {
 
 void daDariDoza::UserControl_Terminate() {
     // No error handling of its own: a failure goes to the container that ends the list.
-    if (!InDesignMode()) Wheel1_DisableWheel();
+    if (!InDesignMode()) Wheel1.DisableWheel();
 }
 
 } // namespace dadaridoza

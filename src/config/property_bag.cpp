@@ -157,7 +157,7 @@ const std::vector<daDariDoza::PersistedKey>& daDariDoza::PersistedProperties() {
         COLOR_KEY(ScrollButtonsHover, kButtonFace),
         COLOR_KEY(ScrollBarHover, kButtonFace),
         COLOR_KEY(EmptyColumnFieldColor, kButtonFace),
-        LONG_KEY(WheelFunction, std::int32_t, 0),
+        LONG_KEY(WheelFunction, cWheelFunction, cWheelScroll),
         BOOL_KEY(DefaultIconSelectedIsIcon, true),
         LONG_KEY(WheelScrollLines, std::int32_t, 1),
         LONG_KEY(ScrollButtonJumpLines, std::int32_t, DefaultScrollButtonJumpLines()),
@@ -269,8 +269,8 @@ void daDariDoza::UserControl_ReadProperties(PropertyBag& PropBag) {
         p.step(afterKeys + 60, [&] { tmrMouseAction_Enabled(false); });
         // The wheel is hooked only at run time; a form being designed never is.
         if (p.test(afterKeys + 70, [&] { return !InDesignMode(); })) {
-            p.step(afterKeys + 80, [&] { Wheel1_hWndCapture(window().Handle()); });
-            p.step(afterKeys + 90, [&] { Wheel1_EnableWheel(); });
+            p.step(afterKeys + 80, [&] { Wheel1.hWndCapture(window().Handle()); });
+            p.step(afterKeys + 90, [&] { Wheel1.EnableWheel(); });
         }
         p.step(afterKeys + 100, [&] { Redraw(); });
     });
@@ -333,6 +333,11 @@ void daDariDoza::UserControl_InitProperties() {
         // A new list starts with the "none" values a loaded one has: otherwise it would show a
         // sort arrow on column 1 and take the first press for a column resize.
         p.step(line + 10, [&] { ResetRunTimeState(); });
+        // A list made at run time without a saved state answers the wheel like a loaded one.
+        if (p.test(line + 20, [&] { return !InDesignMode(); })) {
+            p.step(line + 30, [&] { Wheel1.hWndCapture(window().Handle()); });
+            p.step(line + 40, [&] { Wheel1.EnableWheel(); });
+        }
     });
     state_.RedrawBusy = false;
 }

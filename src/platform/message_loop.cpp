@@ -199,7 +199,9 @@ bool MessageLoop::DispatchInput(const InputEvent& event) {
     }
     case InputEvent::Kind::Wheel: {
         if (!w) return true;
-        const WPARAM wp = MakeLong(MouseKeyFlags(buttonsHeld_, event.shift), event.wheelDelta);
+        // Held to the 16 bits of the message: a larger delta must not wrap to the other way.
+        const std::int32_t delta = std::clamp(event.wheelDelta, -32768, 32767);
+        const WPARAM wp = MakeLong(MouseKeyFlags(buttonsHeld_, event.shift), delta);
         SendInput(*w, WM_MOUSEWHEEL, wp, MakeLong(event.screen.X, event.screen.Y));
         return true;
     }

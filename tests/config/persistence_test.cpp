@@ -112,8 +112,9 @@ TEST_F(ConfigTest, ANewListHasTheDefaultsAndTheNoneValuesOfALoadedOne) {
     ASSERT_NE(list->DefaultItemFont(), nullptr);
     EXPECT_EQ(*list->DefaultItemFont(), *form.Font());
     EXPECT_NE(list->DefaultItemFont(), form.Font());
-    // A new list hooks no wheel.
-    EXPECT_EQ(list->state_.PendingEffects.Wheel1_EnableWheel, 0u);
+    // A new list at run time hooks the wheel of its own window, as a loaded one does.
+    EXPECT_TRUE(list->Wheel1.Subclassed());
+    EXPECT_EQ(list->Wheel1.hWndCapture(), list->window().Handle());
 }
 
 TEST_F(ConfigTest, AnEmptyBagLoadsEveryDefaultThenResetsAndHooksTheWheel) {
@@ -123,7 +124,8 @@ TEST_F(ConfigTest, AnEmptyBagLoadsEveryDefaultThenResetsAndHooksTheWheel) {
     ExpectRunTimeResets(l);
     EXPECT_EQ(l.RowsCount(), 0);
     EXPECT_EQ(l.ColumnsCount(), 0);
-    EXPECT_EQ(l.state_.PendingEffects.Wheel1_EnableWheel, 1u);
+    EXPECT_TRUE(l.Wheel1.Subclassed());
+    EXPECT_EQ(l.Wheel1.hWndCapture(), l.window().Handle());
     EXPECT_EQ(l.state_.PendingEffects.tmrMouseIn_Disabled, 1u);
     EXPECT_EQ(l.state_.PendingEffects.tmrMouseAction_Disabled, 1u);
     EXPECT_GE(l.state_.EffectCalls.Redraw, 1u);
@@ -134,11 +136,14 @@ TEST_F(ConfigTest, AtDesignTimeLoadingHooksNoWheelAndEndingUnhooksNothing) {
     form.UserMode(false);
     PropertyBag bag;
     auto& l = Load(bag);
-    EXPECT_EQ(l.state_.PendingEffects.Wheel1_hWndCapture, 0u);
-    EXPECT_EQ(l.state_.PendingEffects.Wheel1_EnableWheel, 0u);
+    EXPECT_EQ(l.Wheel1.hWndCapture(), 0);
+    EXPECT_FALSE(l.Wheel1.Subclassed());
     EXPECT_GE(l.state_.EffectCalls.Redraw, 1u);
+    // Hooked by hand, the hook stays through a design-time end.
+    l.Wheel1.hWndCapture(l.window().Handle());
+    l.Wheel1.EnableWheel();
     l.Terminate();
-    EXPECT_EQ(l.state_.PendingEffects.Wheel1_DisableWheel, 0u);
+    EXPECT_TRUE(l.Wheel1.Subclassed());
 }
 
 TEST_F(ConfigTest, AnUnchangedSaveWritesNoNumberOrBooleanKey) {
@@ -210,7 +215,7 @@ TEST_F(ConfigTest, AValueThatCannotBeReadIsReportedAndItsDefaultUsed) {
     EXPECT_EQ(l.RowHeight(), 300.0f);
     EXPECT_EQ(l.ListIndex(), -1);
     ExpectRunTimeResets(l);
-    EXPECT_EQ(l.state_.PendingEffects.Wheel1_EnableWheel, 1u);
+    EXPECT_TRUE(l.Wheel1.Subclassed());
 
     // With errors silenced the same bag loads the same way, without a report.
     reports.clear();

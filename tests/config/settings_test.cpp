@@ -171,11 +171,13 @@ TEST_F(ConfigTest, ResizePlacesTheBarsAndRepaintsTerminateUnhooksTheWheelAtRunTi
     EXPECT_GE(list->state_.PendingEffects.CheckScrollPlacement, 1u);
     EXPECT_GE(list->state_.EffectCalls.Redraw, 1u);
 
+    ASSERT_TRUE(list->Wheel1.Subclassed());
     list->Terminate();
-    EXPECT_EQ(list->state_.PendingEffects.Wheel1_DisableWheel, 1u);
+    EXPECT_FALSE(list->Wheel1.Subclassed());
+    list->Wheel1.EnableWheel();
     form.UserMode(false);
     list->Terminate();
-    EXPECT_EQ(list->state_.PendingEffects.Wheel1_DisableWheel, 1u);
+    EXPECT_TRUE(list->Wheel1.Subclassed());
 }
 
 } // namespace

@@ -32,7 +32,9 @@ struct InputEvent {
     WindowPoint screen;      // mouse kinds and wheel
     std::int16_t button = 0; // MouseDown/MouseUp: vbLeftButton, vbRightButton or vbMiddleButton
     std::int16_t shift = 0;  // modifier keys held (vbShiftMask...)
-    std::int32_t wheelDelta = 0; // Wheel: multiples of WHEEL_DELTA, positive away from the user
+    // Wheel: the raw delta, WHEEL_DELTA per notch (touchpads send less), positive away from
+    // the user; the message carries it in 16 bits, so it is held to -32768..32767.
+    std::int32_t wheelDelta = 0;
     std::int16_t key = 0;    // KeyDown/KeyUp: key code; Char: the ANSI character
 };
 
