@@ -1,0 +1,4 @@
+#include "dadaridoza/daDariDoza.h"
+namespace dadaridoza {
+void daDariDoza::About() {}
+}
