@@ -5,6 +5,7 @@
 #include "dadaridoza/platform/color.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/surface.h"
+#include "demo_extras.h"
 #include "sample_list.h"
 
 namespace dadaridoza::demo {
@@ -29,6 +30,7 @@ void PrintAt(Surface& s, float x, float y, const char* text) {
 
 void RegisterDemoClasses() {
     daDariDoza::RegisterControlClass();
+    RegisterControlClass<DemoButton>(DemoButton::kProgId);
 }
 
 DemoApp::DemoApp(bool manualClock) : host_(manualClock) {
@@ -42,12 +44,18 @@ DemoApp::DemoApp(bool manualClock) : host_(manualClock) {
     auto& generated = form_->AddControl<daDariDoza>(
         "List2", kMargin * kTwips, kGeneratedTop * kTwips, (kWidth - 2 * kMargin) * kTwips,
         (kHeight - kGeneratedTop - kMargin) * kTwips);
+    form_->AddControl<DemoButton>("AboutButton", kButtonLeft * kTwips, kButtonTop * kTwips,
+                                  kButtonWidth * kTwips, kButtonHeight * kTwips);
     ApplySampleLook(sample);
     ApplyGeneratedLook(generated);
     FillLists();
+    extras_ = std::make_unique<DemoExtras>(*this);
+    extras_->Wire();
     // Building the form is not a change the user made.
     form_->ClearPropertyChanges();
 }
+
+DemoApp::~DemoApp() = default;
 
 daDariDoza* DemoApp::sampleList() {
     return dynamic_cast<daDariDoza*>(form_->Control("List1"));
@@ -76,7 +84,11 @@ void DemoApp::PaintForm() {
                            "",
                            "The list below has more rows and columns",
                            "than fit: drag its thumbs, click its arrows",
-                           "or the tracks beside the thumbs to scroll."};
+                           "or the tracks beside the thumbs to scroll.",
+                           "",
+                           "Drop files on the sample list: each name",
+                           "becomes a row. Rest the pointer on a list",
+                           "for its tip; the button opens About."};
     float y = kSampleTop + 4;
     for (const char* line : lines) {
         PrintAt(s, kMargin + kSampleWidth + 16, y, line);
@@ -91,6 +103,7 @@ void DemoApp::LoadForm(const std::string& path) {
     form_->Load(*saved);
     PaintForm();
     FillLists();
+    extras_->Wire();
     form_->ClearPropertyChanges();
 }
 

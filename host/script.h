@@ -9,9 +9,12 @@
 //   wheel NOTCHES X Y            positive: away from the user
 //   key NAME [shift] [ctrl] [alt]  down, its character, up (names: Return, Down, A, F5 ...)
 //   type TEXT                    the rest of the line as typed characters
+//   drop X Y FILE...             files dropped from the desktop at (X, Y)
+//   droptext X Y TEXT            the rest of the line dropped as text
 //   wait MS                      time passes; timers fire on the way
 //   png FILE                     a screenshot of the form now
 //
+// While a modal window is up (the About box), the lines that follow are its input.
 // A bad line fails with ScriptError naming the line; what ran before it stays done.
 
 #include <functional>

@@ -241,6 +241,10 @@ void VandrelAbout::Show(bool modal) {
     w.Visible(true);
     SetFocus(w.Handle());
     if (!modal) return;
+    // The rest of the application takes no input now: a capture that a window of it holds
+    // (the press that opened the box) would keep the box's own clicks away.
+    if (Window* holder = Window::FromHandle(GetCapture()); holder && holder->Root() != &w)
+        ReleaseCapture();
     MessageLoop::Instance().RunModal(w, [this] { return !Loaded(); });
     if (Loaded()) {
         // The loop ended with the window still up: the host waits for no input.
