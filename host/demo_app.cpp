@@ -12,6 +12,7 @@
 #include "demo_database.h"
 #include "demo_sound.h"
 #include "modifier_keys.h"
+#include "demo_extras.h"
 #include "sample_list.h"
 
 namespace dadaridoza::demo {
@@ -37,6 +38,7 @@ void PrintAt(Surface& s, float x, float y, const char* text) {
 
 void RegisterDemoClasses() {
     daDariDoza::RegisterControlClass();
+    RegisterControlClass<DemoButton>(DemoButton::kProgId);
 }
 
 DemoApp::DemoApp(bool manualClock, std::string dataFolder)
@@ -54,15 +56,21 @@ DemoApp::DemoApp(bool manualClock, std::string dataFolder)
     auto& database = form_->AddControl<daDariDoza>("List3", kDatabaseLeft * kTwips,
                                                    kDatabaseTop * kTwips, kDatabaseWidth * kTwips,
                                                    kDatabaseHeight * kTwips);
+    form_->AddControl<DemoButton>("AboutButton", kButtonLeft * kTwips, kButtonTop * kTwips,
+                                  kButtonWidth * kTwips, kButtonHeight * kTwips);
     ApplySampleLook(sample);
     ApplyGeneratedLook(generated);
     ApplyDatabaseLook(database);
     FillLists();
     // The long list starts with the keyboard, so its arrow keys work at once.
     platform::SetFocus(generated.window().Handle());
+    extras_ = std::make_unique<DemoExtras>(*this);
+    extras_->Wire();
     // Building the form is not a change the user made.
     form_->ClearPropertyChanges();
 }
+
+DemoApp::~DemoApp() = default;
 
 daDariDoza* DemoApp::sampleList() {
     return dynamic_cast<daDariDoza*>(form_->Control("List1"));
@@ -74,7 +82,6 @@ daDariDoza* DemoApp::databaseList() {
     return dynamic_cast<daDariDoza*>(form_->Control("List3"));
 }
 
-DemoApp::~DemoApp() = default;
 
 void DemoApp::PlaySound() {
     SpEv::Global().PlayMusic(DemoChimePath(dataFolder_));
@@ -121,7 +128,11 @@ void DemoApp::PaintForm() {
                            "than fit: drag its thumbs, click its arrows",
                            "or the tracks beside the thumbs to scroll.",
                            "Turn the wheel to scroll it; Up and Down",
-                           "move its current row."};
+                           "move its current row.",
+                           "",
+                           "Drop files on the sample list: each name",
+                           "becomes a row. Rest the pointer on a list",
+                           "for its tip; the button opens About."};
     float y = kSampleTop + 4;
     for (const char* line : lines) {
         PrintAt(s, kMargin + kSampleWidth + 16, y, line);
@@ -138,6 +149,7 @@ void DemoApp::LoadForm(const std::string& path) {
     form_->Load(*saved);
     PaintForm();
     FillLists();
+    extras_->Wire();
     form_->ClearPropertyChanges();
 }
 

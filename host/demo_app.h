@@ -17,12 +17,16 @@ class SqliteDatabase;
 
 namespace dadaridoza::demo {
 
+class DemoExtras;
+
 class DemoApp {
   public:
     static constexpr int kWidth = 900;
     static constexpr int kHeight = 560;
     static constexpr std::int32_t kGeneratedRows = 5000;
     static constexpr std::int32_t kGeneratedColumns = 10;
+    // The About button, at the form's top right (pixels).
+    static constexpr int kButtonLeft = 808, kButtonTop = 4, kButtonWidth = 84, kButtonHeight = 20;
 
     // manualClock: time moves only when a script says so (headless); otherwise it is real.
     // dataFolder: where the demo keeps its database and its sound (empty: the database in
@@ -53,6 +57,8 @@ class DemoApp {
     platform::Form* form_ = nullptr;
     std::string dataFolder_;
     std::shared_ptr<SqliteDatabase> database_;
+    // The About button, the tooltips and the drops (demo_extras.h).
+    std::unique_ptr<DemoExtras> extras_;
 };
 
 // The demo's data folder: $DADARIDOZA_DEMO_DATA, else $XDG_DATA_HOME/dadaridoza-demo, else

@@ -14,6 +14,7 @@
 
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/png_writer.h"
+#include "dadaridoza/platform/screen.h"
 #include "dadaridoza/platform/surface.h"
 #include "demo_app.h"
 #include "demo_sound.h"
@@ -33,7 +34,9 @@ int Usage(int code) {
 }
 
 void WriteScreenshot(demo::DemoApp& app, const std::string& path) {
-    platform::WritePng(app.form().Snapshot(), path);
+    platform::Surface frame = app.form().Snapshot();
+    platform::ComposePopups(app.form().window(), frame);
+    platform::WritePng(frame, path);
     std::printf("screenshot written to %s\n", path.c_str());
 }
 
@@ -72,6 +75,8 @@ int main(int argc, char** argv) {
         demo::DemoApp app(/*manualClock=*/headless, demo::DemoDataFolder());
         // The window plays through SDL audio; headless, the played file is named on stdout.
         if (headless) demo::InstallPrintingSound();
+        // Headless, the screen is the form: popups centre on it.
+        if (headless) platform::SetScreenSize(app.form().window().Width(), app.form().window().Height());
         if (!formIn.empty()) app.LoadForm(formIn);
         int code = 0;
         if (headless) {

@@ -3,9 +3,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <vector>
 
+#include "dadaridoza/platform/data_object.h"
+#include "dadaridoza/platform/drag_drop.h"
 #include "dadaridoza/platform/keys.h"
 
 namespace dadaridoza::demo {
@@ -23,6 +26,19 @@ std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     return words;
+}
+
+// The line after its first n words and the space behind them.
+std::string RestAfterWords(const std::string& line, std::size_t n) {
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+    }
+    std::string rest = line.substr(pos + 1);
+    while (!rest.empty() && (rest.back() == '\r' || rest.back() == '\n')) rest.pop_back();
+    return rest;
 }
 
 long Number(const std::string& word) {
@@ -109,6 +125,19 @@ void RunLine(DemoApp& app, const std::string& line, const std::function<void(con
         std::string text = at < line.size() ? line.substr(at + 1) : std::string();
         while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
         host.Type(text);
+    } else if (cmd == "drop" || cmd == "droptext") {
+        // What the desktop hands over: file names, or the rest of the line as text.
+        need(4);
+        auto data = std::make_shared<OleDataObject>();
+        if (cmd == "drop") {
+            for (std::size_t i = 3; i < w.size(); ++i) data->Files().Add(w[i]);
+        } else {
+            data->SetData(Variant(RestAfterWords(line, 3)), Variant(vbCFText));
+        }
+        const WindowPoint p = form.ClientToScreen({static_cast<std::int32_t>(Number(w[1])),
+                                                   static_cast<std::int32_t>(Number(w[2]))});
+        PostExternalDrop(data, p);
+        host.DoEvents();
     } else if (cmd == "wait") {
         need(2);
         const long ms = Number(w[1]);
@@ -129,17 +158,33 @@ void RunLine(DemoApp& app, const std::string& line, const std::function<void(con
 void PlayScript(DemoApp& app, const std::string& text, const std::string& sourceName,
                 const std::function<void(const std::string& path)>& screenshot) {
     std::istringstream in(text);
-    std::size_t lineNo = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++lineNo;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::size_t next = 0;
+    std::optional<ScriptError> failed;
+    const auto runNext = [&]() -> bool {
+        if (failed || next >= lines.size()) return false;
+        const std::size_t lineNo = ++next;
         try {
-            RunLine(app, line, screenshot);
+            RunLine(app, lines[lineNo - 1], screenshot);
         } catch (const Failure& f) {
-            throw ScriptError(sourceName + ", line " + std::to_string(lineNo) + ": " + f.message);
+            failed = ScriptError(sourceName + ", line " + std::to_string(lineNo) + ": " + f.message);
         } catch (const AutomationError& e) {
-            throw ScriptError(sourceName + ", line " + std::to_string(lineNo) + ": " + e.description);
+            failed = ScriptError(sourceName + ", line " + std::to_string(lineNo) + ": " + e.description);
         }
+        return !failed;
+    };
+    // A modal window (the About box) waits for input: the lines after the one that opened it
+    // are that input, until it closes.
+    MessageLoop& loop = MessageLoop::Instance();
+    loop.SetWaitForInput([&](std::int64_t) { return runNext(); });
+    struct Restore {
+        MessageLoop& loop;
+        ~Restore() { loop.SetWaitForInput({}); }
+    } restore{loop};
+    while (runNext()) {
     }
+    if (failed) throw *failed;
 }
 
 } // namespace dadaridoza::demo

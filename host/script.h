@@ -10,10 +10,13 @@
 //   key NAME [shift] [ctrl] [alt]  down, its character, up (names: Return, Down, A, F5 ...)
 //   keydown|keyup NAME [shift] [ctrl] [alt]  the key alone goes down or up (held: Shift, Control)
 //   type TEXT                    the rest of the line as typed characters
+//   drop X Y FILE...             files dropped from the desktop at (X, Y)
+//   droptext X Y TEXT            the rest of the line dropped as text
 //   wait MS                      time passes; timers fire on the way
 //   png FILE                     a screenshot of the form now
 //   sound                        the demo's sound action (SpEv.PlayMusic of its chime)
 //
+// While a modal window is up (the About box), the lines that follow are its input.
 // A bad line fails with ScriptError naming the line; what ran before it stays done.
 
 #include <functional>

@@ -6,6 +6,9 @@
 #include <cstdio>
 
 #include "dadaridoza/platform/container.h"
+#include "dadaridoza/platform/data_object.h"
+#include "dadaridoza/platform/drag_drop.h"
+#include "dadaridoza/platform/screen.h"
 #include "dadaridoza/platform/keys.h"
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/png_writer.h"
@@ -127,6 +130,14 @@ public:
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                      form.window().Width(), form.window().Height());
         SDL_StartTextInput();
+        SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+        SDL_EventState(SDL_DROPTEXT, SDL_ENABLE);
+        SDL_DisplayMode mode;
+        if (SDL_GetCurrentDisplayMode(0, &mode) == 0) SetScreenSize(mode.w, mode.h);
+        // The form's window stands where SDL put it, so popups land where they belong.
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(window_, &x, &y);
+        form.window().Move(x, y, form.window().Width(), form.window().Height());
         return texture_ != nullptr;
     }
 
@@ -151,7 +162,7 @@ public:
     }
 
     void PresentIfChanged() {
-        const std::uint64_t stamp = FrameStamp(app_.form().window());
+        const std::uint64_t stamp = FrameStamp(app_.form().window()) * 31u + PopupsStamp();
         if (stamp != lastStamp_ || !presented_) Present();
         lastStamp_ = stamp;
         UpdateCursor();
@@ -160,7 +171,8 @@ public:
     void Present() {
         presented_ = true;
         Form& form = app_.form();
-        const Surface frame = form.Snapshot();
+        Surface frame = form.Snapshot();
+        ComposePopups(form.window(), frame);
         SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Width() * 4);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -228,6 +240,28 @@ private:
             break;
         }
         case SDL_TEXTINPUT: loop.PostText(e.text.text, shift); break;
+        // The desktop's drop: the files and texts of one drop go together, at the pointer.
+        case SDL_DROPBEGIN: drop_ = std::make_shared<OleDataObject>(); break;
+        case SDL_DROPFILE:
+        case SDL_DROPTEXT: {
+            if (!drop_) drop_ = std::make_shared<OleDataObject>();
+            if (e.drop.file) {
+                if (e.type == SDL_DROPFILE)
+                    drop_->Files().Add(e.drop.file);
+                else
+                    drop_->SetData(Variant(std::string(e.drop.file)), Variant(vbCFText));
+                SDL_free(e.drop.file);
+            }
+            break;
+        }
+        case SDL_DROPCOMPLETE: {
+            if (!drop_) break;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            PostExternalDrop(std::move(drop_), ToScreen(x, y));
+            drop_.reset();
+            break;
+        }
         default: break;
         }
     }
@@ -256,6 +290,7 @@ private:
     int current_ = -1;
     bool quit_ = false;
     bool presented_ = false;
+    DataObjectPtr drop_;
     std::uint64_t lastStamp_ = 0;
 };
 

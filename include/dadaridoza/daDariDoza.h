@@ -180,8 +180,7 @@ public:
 
     // Properties of other subsystems that the property bag reads and writes: the scroll
     // settings (scrollbars/), the text position and current row (core/), the wheel's
-    // (interaction/, they only store and notify) and stand-ins (pending_effects.cpp) for drag
-    // and drop, which only store and notify.
+    // (interaction/list_wheel.cpp) and the drag-and-drop modes (interaction/ole_drag_drop.cpp).
     cScrollColorStyle ScrollColorStyle() const;
     void ScrollColorStyle(cScrollColorStyle value);
     std::int32_t ScrollButtonJumpLines() const;
@@ -198,6 +197,22 @@ public:
     void OLEDropMode(std::int32_t value);
     std::int32_t OLEDragMode() const;
     void OLEDragMode(std::int32_t value);
+
+    // ---- drag and drop relay, About (interaction/, config/) ----
+    // OLEDropMode is handed to the drop-target setting of the list's window (as a 16-bit
+    // value) and stored only once that took it. OLEDragMode is stored for OLEStartDrag.
+    // The list starts no drag and looks at no dropped data: the platform's notifications go
+    // on to the host as the events of the same names, every argument by reference.
+    void OLEDragOver(platform::DispatchPtr& Data, std::int32_t& Effect, std::int16_t& Button,
+                     std::int16_t& Shift, float& X, float& Y, std::int16_t& State) override;
+    void OLEDragDrop(platform::DispatchPtr& Data, std::int32_t& Effect, std::int16_t& Button,
+                     std::int16_t& Shift, float& X, float& Y) override;
+    void OLEStartDrag(platform::DispatchPtr& Data, std::int32_t& AllowedEffects) override;
+    void OLESetData(platform::DispatchPtr& Data, std::int16_t& DataFormat) override;
+    void OLEGiveFeedback(std::int32_t& Effect, platform::VBool& DefaultCursors) override;
+    void OLECompleteDrag(std::int32_t& Effect) override;
+    // Shows the library's About box modally; a showing that fails is reported under "About".
+    void About();
 
     // The host's event sink (not owned); nullptr disconnects it.
     void SetEventSink(__daDariDoza* sink) noexcept { eventSink_ = sink; }
@@ -633,12 +648,21 @@ private:
         float IndentBottom = 0;
     };
     Settings settings_;
-    // The fields of the stand-in properties (pending_effects.cpp).
-    struct PendingSettings {
+    // ---- drag and drop relay (interaction/ole_drag_drop.cpp) ----
+    void UserControl_OLECompleteDrag(std::int32_t& Effect);
+    void UserControl_OLEDragDrop(platform::DispatchPtr& Data, std::int32_t& Effect,
+                                 std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void UserControl_OLEDragOver(platform::DispatchPtr& Data, std::int32_t& Effect,
+                                 std::int16_t& Button, std::int16_t& Shift, float& X, float& Y,
+                                 std::int16_t& State);
+    void UserControl_OLEGiveFeedback(std::int32_t& Effect, platform::VBool& DefaultCursors);
+    void UserControl_OLESetData(platform::DispatchPtr& Data, std::int16_t& DataFormat);
+    void UserControl_OLEStartDrag(platform::DispatchPtr& Data, std::int32_t& AllowedEffects);
+    struct OleSettings {
         std::int32_t OLEDropMode = 0;
         std::int32_t OLEDragMode = 0;
     };
-    PendingSettings pendingSettings_;
+    OleSettings ole_;
 
     // ---- list core (core/) ----
     // A new cell with the text given and the current DefaultItemFont and DefaultItemForeColor.

@@ -140,6 +140,7 @@ bool MessageLoop::DispatchInput(const InputEvent& event) {
         return false; // stays queued, and so does everything behind it
     }
     input_.pop_front();
+    if (!watchers_.empty()) Watch(event, w);
 
     SetCurrentShiftState(event.shift);
     const std::int64_t now = CurrentClock().NowMs();
@@ -216,6 +217,26 @@ bool MessageLoop::DispatchInput(const InputEvent& event) {
         return true;
     }
     return true;
+}
+
+int MessageLoop::AddInputWatcher(InputWatcher watcher) {
+    watchers_.emplace_back(++nextWatcher_, std::move(watcher));
+    return nextWatcher_;
+}
+
+void MessageLoop::RemoveInputWatcher(int id) {
+    std::erase_if(watchers_, [id](const auto& w) { return w.first == id; });
+}
+
+void MessageLoop::Watch(const InputEvent& event, Window* target) {
+    // A copy: a watcher may add or remove watchers while it runs.
+    const auto watchers = watchers_;
+    const WindowHandle handle = target ? target->Handle() : 0;
+    for (const auto& [id, watch] : watchers) {
+        const bool still = std::any_of(watchers_.begin(), watchers_.end(),
+                                       [id = id](const auto& e) { return e.first == id; });
+        if (still) watch(event, handle ? Window::FromHandle(handle) : nullptr);
+    }
 }
 
 void MessageLoop::SendInput(Window& target, MessageId msg, WPARAM wParam, LPARAM lParam) {

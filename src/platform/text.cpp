@@ -297,3 +297,48 @@ int Surface::DrawText(std::string_view text, RECT& rect, std::uint32_t flags) {
 }
 
 } // namespace dadaridoza::platform
+
+// ---- word wrap (text_wrap.h) ----
+
+#include "dadaridoza/platform/text_wrap.h"
+
+namespace dadaridoza::platform {
+
+std::vector<std::string> WrapText(const Surface& surface, std::string_view text, int maxWidth) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    // Each line of the text on its own, then its words.
+    for (;;) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        const std::string_view line =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (maxWidth < 1) {
+            out.emplace_back(line);
+        } else {
+            std::string current;
+            std::size_t pos = 0;
+            bool any = false;
+            while (pos <= line.size()) {
+                std::size_t space = line.find(' ', pos);
+                if (space == std::string_view::npos) space = line.size();
+                const std::string_view word = line.substr(pos, space - pos);
+                std::string candidate = any ? current + " " + std::string(word) : std::string(word);
+                if (any && surface.TextWidth(candidate) > static_cast<float>(maxWidth)) {
+                    out.push_back(current);
+                    current = std::string(word);
+                } else {
+                    current = std::move(candidate);
+                }
+                any = true;
+                pos = space + 1;
+            }
+            out.push_back(current);
+        }
+        if (end == std::string_view::npos) break;
+        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    return out;
+}
+
+} // namespace dadaridoza::platform

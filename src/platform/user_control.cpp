@@ -203,7 +203,7 @@ bool UserControl::HandleMessage(MessageId msg, WPARAM wParam, LPARAM lParam, LRE
         return true;
     }
     default:
-        return false;
+        return HandleOleMessage(msg, lParam);
     }
 }
 

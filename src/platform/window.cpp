@@ -65,6 +65,7 @@ Window::Window(Window* parent) : proc_(&DefWindowProc) {
 }
 
 Window::~Window() {
+    NotifyWindowDestroyed(handle_);
     auto& sys = System();
     if (sys.capture && IsInSubtree(this, sys.capture)) {
         sys.capture = 0;

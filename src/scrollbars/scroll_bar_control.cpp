@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "config/about_box.h"
 #include "core/procedure.h"
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/input.h"
@@ -223,7 +224,8 @@ void ScrollBarControl::Enabled(VBool v) {
 }
 
 void ScrollBarControl::About() {
-    // The About box belongs to the configuration code; until it exists this shows nothing.
+    // No handler of its own: a failing showing goes to the caller.
+    VandrelAbout::Instance().Show(true);
 }
 
 void ScrollBarControl::Visible(bool on) {

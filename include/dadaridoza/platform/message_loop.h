@@ -61,6 +61,14 @@ public:
     // A call of the host run on the loop (it runs inside yields too).
     void PostCall(std::function<void()> call);
 
+    // ---- watching input ----
+    // A watcher sees each input event as it is dispatched, with the window it goes to
+    // (nullptr: none), before that window; it cannot change or stop it. The tooltip windows
+    // watch their tools so, leaving the tools' own procedures alone.
+    using InputWatcher = std::function<void(const InputEvent& event, Window* target)>;
+    int AddInputWatcher(InputWatcher watcher);
+    void RemoveInputWatcher(int id);
+
     // ---- dispatching ----
     // Dispatches what is pending (input allowed by the rules above, posted messages, due
     // timers) and returns. Nested deeper than kMaxYieldDepth it returns at once.
@@ -124,6 +132,9 @@ private:
     std::vector<Window*> busyRoots_;
     Window* modalRoot_ = nullptr;
     std::function<bool(std::int64_t)> waitForInput_;
+    std::vector<std::pair<int, InputWatcher>> watchers_;
+    int nextWatcher_ = 0;
+    void Watch(const InputEvent& event, Window* target);
 
     // mouse state for double-clicks and the implicit capture
     std::int16_t buttonsHeld_ = 0;

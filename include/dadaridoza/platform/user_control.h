@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "dadaridoza/platform/mouse_pointer.h"
+#include "dadaridoza/platform/variant.h"
 #include "dadaridoza/platform/window.h"
 
 namespace dadaridoza::platform {
@@ -158,12 +159,34 @@ public:
     };
     // Whether this control or one of its child controls is in use.
     bool InUseInTree() const;
+    // ---- drag and drop (drag_drop.h has the sessions), every argument by reference ----
+    virtual void OLEDragOver(DispatchPtr& Data, std::int32_t& Effect, std::int16_t& Button,
+                             std::int16_t& Shift, float& X, float& Y, std::int16_t& State) {
+        (void)Data, (void)Effect, (void)Button, (void)Shift, (void)X, (void)Y, (void)State;
+    }
+    virtual void OLEDragDrop(DispatchPtr& Data, std::int32_t& Effect, std::int16_t& Button,
+                             std::int16_t& Shift, float& X, float& Y) {
+        (void)Data, (void)Effect, (void)Button, (void)Shift, (void)X, (void)Y;
+    }
+    virtual void OLEStartDrag(DispatchPtr& Data, std::int32_t& AllowedEffects) {
+        (void)Data, (void)AllowedEffects;
+    }
+    virtual void OLESetData(DispatchPtr& Data, std::int16_t& DataFormat) {
+        (void)Data, (void)DataFormat;
+    }
+    virtual void OLEGiveFeedback(std::int32_t& Effect, VBool& DefaultCursors) {
+        (void)Effect, (void)DefaultCursors;
+    }
+    virtual void OLECompleteDrag(std::int32_t& Effect) { (void)Effect; }
 
 protected:
     // The control's handling of its window's messages; overriders call the base for the rest.
     virtual bool HandleMessage(MessageId msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 private:
+    // The drag-and-drop messages turned into the OLE virtuals (drag_drop.cpp).
+    bool HandleOleMessage(MessageId msg, LPARAM lParam);
+
     Window window_;
     Extender extender_;
     ControlSite* site_ = nullptr;

@@ -191,6 +191,13 @@ void EndImplicitCapture();
 WindowHandle SetFocus(WindowHandle hwnd); // returns the previous focus window
 WindowHandle GetFocus();
 
+// Calls the watcher as each window is destroyed, with its handle, while the window still
+// exists (window_watch.cpp). Returns an id for RemoveDestroyWatcher.
+int AddDestroyWatcher(std::function<void(WindowHandle)> watcher);
+void RemoveDestroyWatcher(int id);
+// For Window's destructor.
+void NotifyWindowDestroyed(WindowHandle hwnd);
+
 // The top-level windows, bottom to top.
 const std::vector<Window*>& TopLevelWindows();
 
