@@ -165,6 +165,7 @@ PropertyBag::Value ParseValue(std::string_view text) {
         return Variant(std::move(s));
     }
     if (type == "Font") {
+        if (rest == "none") return FontPtr();
         std::string name = Unquote(rest);
         const float size = ParseNumber<float>(NextWord(rest), "a font size");
         const int weight = ParseNumber<int>(NextWord(rest), "a font weight");
@@ -225,7 +226,7 @@ bool IsName(std::string_view s) {
 
 std::string FormatFormValue(const PropertyBag::Value& value) {
     if (const auto* font = std::get_if<FontPtr>(&value)) {
-        if (!*font) return "Font \"\" 8.25 400 0 0 0 0"; // never stored: a bag keeps no null font
+        if (!*font) return "Font none";
         const Font& f = **font;
         return "Font " + Quote(f.Name()) + " " + FormatNumber(f.Size()) + " " +
                std::to_string(f.Weight()) + " " + (f.Italic() ? "1" : "0") + " " +

@@ -49,6 +49,7 @@ TEST(FormFile, EveryValueTypeComesBackAsItWent) {
     bag.Store("DefaultItemFont", font);
     bag.Store("Skin", Picture::Solid(3, 2, 0x0080FF));
     bag.Store("BackgroundPicture", PicturePtr());
+    bag.Store("DefaultColumnFont", FontPtr());
 
     const FormFile back = FormFile::Parse(file.Serialize());
     ASSERT_EQ(back.forms.size(), 1U);
@@ -68,6 +69,8 @@ TEST(FormFile, EveryValueTypeComesBackAsItWent) {
     EXPECT_EQ(p->PixelAt(2, 1) & 0xFFFFFF, 0xFF8000u);
     EXPECT_TRUE(b.Contains("BackgroundPicture"));
     EXPECT_EQ(b.ReadProperty("BackgroundPicture", p), nullptr);
+    EXPECT_TRUE(b.Contains("DefaultColumnFont"));
+    EXPECT_EQ(b.ReadProperty("DefaultColumnFont", f), nullptr);
     EXPECT_EQ(back.Serialize(), file.Serialize());
 }
 

@@ -14,8 +14,8 @@
 //   end
 //
 // Types: Empty, Null, Boolean, Integer, Long, Byte, Single, Double, Date (the serial number),
-// String (quoted; \" \\ \n \t \r escapes; UTF-8), Font (name, size in points, weight, italic,
-// underline, strikethrough, charset), Picture (none, or the picture's BMP bytes in base64).
+// String (quoted; \" \\ \n \t \r escapes; UTF-8), Font (none, or name, size in points, weight,
+// italic, underline, strikethrough, charset), Picture (none, or the picture's BMP bytes in base64).
 // Numbers are written with a "." whatever the locale. Indentation is free.
 //
 // A bad line or value fails with AutomationError 380 naming the file and line; nothing of the
