@@ -54,6 +54,11 @@ Value ColorValue(OLE_COLOR c) {
 Value BoolValue(VBool v) {
     return Value(std::in_place_type<Variant>, v);
 }
+// A Boolean as it is (any 16-bit value), anything else converted.
+VBool BooleanOf(const Variant& v) {
+    if (const VBool* b = v.get_if<VBool>()) return *b;
+    return v.ToBoolean();
+}
 Value SingleValue(float v) {
     return Value(std::in_place_type<Variant>, v);
 }
@@ -80,7 +85,7 @@ Value SingleValue(float v) {
     PersistedKey{#Name, Kind::Boolean,                                                      \
                  [](const daDariDoza&) { return BoolValue(VBool(Default)); },               \
                  [](daDariDoza& c) { return BoolValue(c.Name()); },                         \
-                 [](daDariDoza& c, const Value& v) { c.Name(AsVariant(v).ToBoolean()); }}
+                 [](daDariDoza& c, const Value& v) { c.Name(BooleanOf(AsVariant(v))); }}
 #define SINGLE_KEY(Name, Default)                                                           \
     PersistedKey{#Name, Kind::Single,                                                       \
                  [](const daDariDoza&) { return SingleValue(Default); },                    \
@@ -200,9 +205,12 @@ Value ReadConverted(const PropertyBag& bag, const Key& key, const Value& default
     case Kind::Long:
         return Value(std::in_place_type<Variant>,
                      bag.ReadProperty(key.key, AsVariant(defaultValue)).ToLong());
-    case Kind::Boolean:
+    case Kind::Boolean: {
+        // A stored Boolean reaches the setter with its own 16-bit value (1 stays 1), as the
+        // setter stored it; other types convert as any value does.
         return Value(std::in_place_type<Variant>,
-                     bag.ReadProperty(key.key, AsVariant(defaultValue)).ToBoolean());
+                     BooleanOf(bag.ReadProperty(key.key, AsVariant(defaultValue))));
+    }
     case Kind::Single:
         return Value(std::in_place_type<Variant>,
                      bag.ReadProperty(key.key, AsVariant(defaultValue)).ToSingle());

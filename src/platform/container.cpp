@@ -4,6 +4,7 @@
 #include "dadaridoza/platform/container.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "dadaridoza/platform/dispatch.h"
@@ -30,11 +31,11 @@ std::vector<ControlClass>& ControlClasses() {
 // Copies a child window's pixels (and its children's) onto the target, clipped to clip.
 void Compose(Window& w, Surface& target, std::int32_t ox, std::int32_t oy, WindowRect clip) {
     if (!w.Visible()) return;
-    const WindowRect own{ox, oy, ox + w.Width(), oy + w.Height()};
+    Surface& src = w.surface(); // may be smaller than the window: the part that can show
+    const WindowRect own{ox, oy, ox + src.Width(), oy + src.Height()};
     const WindowRect c{std::max(clip.Left, own.Left), std::max(clip.Top, own.Top),
                        std::min(clip.Right, own.Right), std::min(clip.Bottom, own.Bottom)};
     if (c.Left >= c.Right || c.Top >= c.Bottom) return;
-    Surface& src = w.surface();
     auto dst = target.MutablePixels();
     for (std::int32_t y = c.Top; y < c.Bottom; ++y) {
         for (std::int32_t x = c.Left; x < c.Right; ++x) {
@@ -245,16 +246,100 @@ FormFileForm Form::Save() {
     return out;
 }
 
+namespace {
+
+// A value of the form file converted for the form: a failure names the key, its owner and
+// its line, as the form file's own faults do.
+template <class Convert>
+auto ReadChecked(const FormFileLines& lines, const std::string& owner, const std::string& key,
+                 Convert convert) {
+    try {
+        return convert();
+    } catch (const AutomationError& e) {
+        throw AutomationError(err::InvalidPropertyValue,
+                              lines.Where(key) + key + " of " + owner + ": " + e.description);
+    }
+}
+
+// A position or size in twips that a window can hold: a Long, whose pixels are within
+// kMaxWindowCoordinate.
+double TwipsChecked(const PropertyBag& bag, const FormFileLines& lines, const std::string& owner,
+                    const std::string& key, double defaultTwips, bool isSize) {
+    const double twips = ReadChecked(lines, owner, key, [&] {
+        return bag.ReadProperty(key, Variant(defaultTwips)).ToDouble();
+    });
+    if (!(twips >= (isSize ? 0.0 : -2147483648.0) && twips <= 2147483647.0)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.15g", twips);
+        throw AutomationError(err::InvalidPropertyValue,
+                              lines.Where(key) + key + " of " + owner + ": " + text +
+                                  " twips is not a window " + (isSize ? "size" : "position"));
+    }
+    return twips;
+}
+
+} // namespace
+
 void Form::Load(const FormFileForm& saved) {
-    // Create every control first: an unknown ProgID fails before the form loses anything.
-    std::vector<std::unique_ptr<UserControl>> created;
-    for (const auto& fc : saved.controls) created.push_back(CreateControlByProgId(fc.progId));
+    // Everything is read, checked and created before the form changes: a bad value or class
+    // fails naming its key and line, and leaves the form as it was.
+    struct Prepared {
+        std::unique_ptr<UserControl> control;
+        double left, top, width, height;
+        bool visible;
+        std::string tag;
+    };
     const PropertyBag& props = saved.properties;
-    Caption = props.ReadProperty("Caption", Variant(Caption)).ToString();
-    BackColor = static_cast<std::uint32_t>(props.ReadProperty("BackColor", Variant(static_cast<std::int32_t>(BackColor))).ToLong());
-    if (props.Contains("Font")) font_ = props.ReadProperty("Font", font_);
-    const auto w = props.ReadProperty("ClientWidth", Variant(window_.Width() * 15)).ToDouble();
-    const auto h = props.ReadProperty("ClientHeight", Variant(window_.Height() * 15)).ToDouble();
+    const FormFileLines& formLines = saved.lines;
+    const std::string formOwner = "form " + saved.name;
+    const std::string caption = ReadChecked(formLines, formOwner, "Caption", [&] {
+        return props.ReadProperty("Caption", Variant(Caption)).ToString();
+    });
+    const auto backColor = ReadChecked(formLines, formOwner, "BackColor", [&] {
+        return static_cast<std::uint32_t>(
+            props.ReadProperty("BackColor", Variant(static_cast<std::int32_t>(BackColor))).ToLong());
+    });
+    const auto font = ReadChecked(formLines, formOwner, "Font", [&] {
+        return props.ReadProperty("Font", font_);
+    });
+    const double w = TwipsChecked(props, formLines, formOwner, "ClientWidth", window_.Width() * 15.0, true);
+    const double h = TwipsChecked(props, formLines, formOwner, "ClientHeight", window_.Height() * 15.0, true);
+
+    std::vector<Prepared> prepared;
+    for (std::size_t i = 0; i < saved.controls.size(); ++i) {
+        const FormFileControl& fc = saved.controls[i];
+        const std::string owner = "control " + fc.name;
+        for (std::size_t j = 0; j < i; ++j)
+            if (EqualsIgnoreCase(saved.controls[j].name, fc.name))
+                throw AutomationError(err::InvalidPropertyValue,
+                                      fc.lines.Where() + "a second control named " + fc.name);
+        const PropertyBag& bag = fc.bag;
+        Prepared p{nullptr,
+                   TwipsChecked(bag, fc.lines, owner, "Left", 0, false),
+                   TwipsChecked(bag, fc.lines, owner, "Top", 0, false),
+                   TwipsChecked(bag, fc.lines, owner, "Width", 1200, true),
+                   TwipsChecked(bag, fc.lines, owner, "Height", 900, true),
+                   ReadChecked(fc.lines, owner, "Visible", [&] {
+                       return bag.ReadProperty("Visible", Variant(VTrue)).ToBoolean().IsTrue();
+                   }),
+                   ReadChecked(fc.lines, owner, "Tag", [&] {
+                       return bag.ReadProperty("Tag", Variant(std::string())).ToString();
+                   })};
+        prepared.push_back(std::move(p));
+    }
+    // Creating may fail too (an unknown ProgID); the controls' own settings are theirs to read.
+    for (std::size_t i = 0; i < saved.controls.size(); ++i) {
+        const FormFileControl& fc = saved.controls[i];
+        try {
+            prepared[i].control = CreateControlByProgId(fc.progId);
+        } catch (const AutomationError& e) {
+            throw AutomationError(e.number, fc.lines.Where() + e.description);
+        }
+    }
+
+    Caption = caption;
+    BackColor = backColor;
+    font_ = font;
     while (!controls_.empty()) {
         Sited last = std::move(controls_.back());
         controls_.pop_back();
@@ -265,21 +350,19 @@ void Form::Load(const FormFileForm& saved) {
     changes_.clear();
     for (std::size_t i = 0; i < saved.controls.size(); ++i) {
         const FormFileControl& fc = saved.controls[i];
+        Prepared& p = prepared[i];
         PropertyBag bag = fc.bag;
-        UserControl& c = AddControl(std::move(created[i]), fc.name,
-                                    bag.ReadProperty("Left", Variant(0)).ToDouble(),
-                                    bag.ReadProperty("Top", Variant(0)).ToDouble(),
-                                    bag.ReadProperty("Width", Variant(1200)).ToDouble(),
-                                    bag.ReadProperty("Height", Variant(900)).ToDouble(), &bag);
+        UserControl& c = AddControl(std::move(p.control), fc.name, p.left, p.top, p.width, p.height, &bag);
         controls_.back().progId = fc.progId;
-        c.extender().Visible(bag.ReadProperty("Visible", Variant(VTrue)).ToBoolean().IsTrue());
-        c.extender().Tag(bag.ReadProperty("Tag", Variant(std::string())).ToString());
+        c.extender().Visible(p.visible);
+        c.extender().Tag(std::move(p.tag));
     }
 }
 
 Surface Form::Snapshot() {
-    Surface out(window_.Width(), window_.Height());
-    const WindowRect all{0, 0, window_.Width(), window_.Height()};
+    const Surface& own = window_.surface();
+    Surface out(own.Width(), own.Height());
+    const WindowRect all{0, 0, own.Width(), own.Height()};
     Compose(window_, out, 0, 0, all);
     return out;
 }

@@ -165,6 +165,7 @@ PropertyBag::Value ParseValue(std::string_view text) {
         return Variant(std::move(s));
     }
     if (type == "Font") {
+        if (rest == "none") return FontPtr();
         std::string name = Unquote(rest);
         const float size = ParseNumber<float>(NextWord(rest), "a font size");
         const int weight = ParseNumber<int>(NextWord(rest), "a font weight");
@@ -216,16 +217,30 @@ PropertyBag::Value ParseValue(std::string_view text) {
 
 bool IsName(std::string_view s) {
     if (s.empty()) return false;
-    for (char c : s)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.')) return false;
+    for (char c : s) {
+        const bool ascii = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!(ascii || c == '_' || c == '.')) return false;
+    }
     return true;
+}
+
+// A name as the file writes it: plain when it reads back as one word, quoted otherwise.
+std::string WriteName(const std::string& name) { return IsName(name) ? name : Quote(name); }
+
+// Reads a plain or quoted name at the start of s and removes it from s.
+std::string ReadName(std::string_view& s, const char* what) {
+    s = Trim(s);
+    if (!s.empty() && s.front() == '"') return Unquote(s);
+    const std::string_view word = NextWord(s);
+    if (!IsName(word)) Fail(std::string("bad ") + what + " \"" + std::string(word) + "\"");
+    return std::string(word);
 }
 
 } // namespace
 
 std::string FormatFormValue(const PropertyBag::Value& value) {
     if (const auto* font = std::get_if<FontPtr>(&value)) {
-        if (!*font) return "Font \"\" 8.25 400 0 0 0 0"; // never stored: a bag keeps no null font
+        if (!*font) return "Font none";
         const Font& f = **font;
         return "Font " + Quote(f.Name()) + " " + FormatNumber(f.Size()) + " " +
                std::to_string(f.Weight()) + " " + (f.Italic() ? "1" : "0") + " " +
@@ -261,6 +276,17 @@ PropertyBag::Value ParseFormValue(std::string_view text) {
     }
 }
 
+std::size_t FormFileLines::Of(const std::string& key) const {
+    for (const auto& [name, line] : keys)
+        if (EqualsIgnoreCase(name, key)) return line;
+    return block;
+}
+
+std::string FormFileLines::Where(const std::string& key) const {
+    if (source.empty()) return {};
+    return source + ", line " + std::to_string(key.empty() ? block : Of(key)) + ": ";
+}
+
 FormFileControl* FormFileForm::FindControl(const std::string& name) {
     for (auto& c : controls)
         if (EqualsIgnoreCase(c.name, name)) return &c;
@@ -285,6 +311,15 @@ FormFile FormFile::Parse(std::string_view text, const std::string& sourceName) {
     std::size_t lineNo = 0;
     std::size_t formLine = 0, controlLine = 0; // where the open blocks began
     std::size_t pos = 0;
+    if (text.starts_with("\xEF\xBB\xBF")) pos = 3; // a byte-order mark
+    // One value into the open block, with its line.
+    auto Store = [&](std::string key, std::string_view value) {
+        PropertyBag& bag = control ? control->bag : form->properties;
+        FormFileLines& lines = control ? control->lines : form->lines;
+        if (bag.Contains(key)) Fail("\"" + key + "\" given twice");
+        bag.Store(key, ParseValue(value));
+        lines.keys.emplace_back(std::move(key), lineNo);
+    };
     try {
         while (pos <= text.size()) {
             const std::size_t eol = text.find('\n', pos);
@@ -294,6 +329,14 @@ FormFile FormFile::Parse(std::string_view text, const std::string& sourceName) {
             ++lineNo;
             std::string_view line = Trim(raw);
             if (line.empty() || line.front() == '#') continue;
+            if (line.front() == '"') { // a quoted key
+                if (!form) Fail("a value outside a form");
+                std::string_view rest = line;
+                std::string key = Unquote(rest);
+                if (rest.empty() || rest.front() != '=') Fail("\"key = Type value\" expected");
+                Store(std::move(key), rest.substr(1));
+                continue;
+            }
             const std::size_t eq = line.find('=');
             std::string_view head = line;
             const std::string_view word = NextWord(head);
@@ -305,19 +348,23 @@ FormFile FormFile::Parse(std::string_view text, const std::string& sourceName) {
             if (!value) {
                 if (word == "form") {
                     if (form) Fail("\"form\" inside a form");
-                    const std::string_view name = NextWord(head);
-                    if (!IsName(name) || !head.empty()) Fail("\"form\" needs one name");
-                    form = &file.AddForm(std::string(name));
-                    formLine = lineNo;
+                    if (head.empty()) Fail("\"form\" needs one name");
+                    std::string name = ReadName(head, "form name");
+                    if (!head.empty()) Fail("\"form\" needs one name");
+                    form = &file.AddForm(std::move(name));
+                    form->lines.source = sourceName;
+                    form->lines.block = formLine = lineNo;
                 } else if (word == "control") {
                     if (!form || control) Fail("\"control\" outside a form");
-                    const std::string_view name = NextWord(head);
-                    const std::string_view progId = NextWord(head);
-                    if (!IsName(name) || !IsName(progId) || !head.empty())
-                        Fail("\"control\" needs a name and a ProgID");
-                    form->controls.push_back(FormFileControl{std::string(name), std::string(progId), {}});
+                    if (head.empty()) Fail("\"control\" needs a name and a ProgID");
+                    std::string name = ReadName(head, "control name");
+                    if (head.empty()) Fail("\"control\" needs a name and a ProgID");
+                    std::string progId = ReadName(head, "ProgID");
+                    if (!head.empty()) Fail("\"control\" needs a name and a ProgID");
+                    form->controls.push_back(FormFileControl{std::move(name), std::move(progId), {}});
                     control = &form->controls.back();
-                    controlLine = lineNo;
+                    control->lines.source = sourceName;
+                    control->lines.block = controlLine = lineNo;
                 } else if (word == "end") {
                     if (!head.empty()) Fail("nothing may follow \"end\"");
                     if (control)
@@ -334,9 +381,7 @@ FormFile FormFile::Parse(std::string_view text, const std::string& sourceName) {
             const std::string_view key = Trim(line.substr(0, eq));
             if (!IsName(key)) Fail("bad key \"" + std::string(key) + "\"");
             if (!form) Fail("a value outside a form");
-            PropertyBag& bag = control ? control->bag : form->properties;
-            if (bag.Contains(std::string(key))) Fail("\"" + std::string(key) + "\" given twice");
-            bag.Store(std::string(key), ParseValue(line.substr(eq + 1)));
+            Store(std::string(key), line.substr(eq + 1));
         }
         if (control || form) {
             lineNo = control ? controlLine : formLine;
@@ -352,13 +397,13 @@ FormFile FormFile::Parse(std::string_view text, const std::string& sourceName) {
 std::string FormFile::Serialize() const {
     std::string out = "# daDariDoza form file\n";
     for (const auto& form : forms) {
-        out += "form " + form.name + "\n";
+        out += "form " + WriteName(form.name) + "\n";
         for (const auto& e : form.properties.Entries())
-            out += "  " + e.name + " = " + FormatFormValue(e.value) + "\n";
+            out += "  " + WriteName(e.name) + " = " + FormatFormValue(e.value) + "\n";
         for (const auto& c : form.controls) {
-            out += "  control " + c.name + " " + c.progId + "\n";
+            out += "  control " + WriteName(c.name) + " " + WriteName(c.progId) + "\n";
             for (const auto& e : c.bag.Entries())
-                out += "    " + e.name + " = " + FormatFormValue(e.value) + "\n";
+                out += "    " + WriteName(e.name) + " = " + FormatFormValue(e.value) + "\n";
             out += "  end\n";
         }
         out += "end\n";

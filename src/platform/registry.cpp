@@ -7,12 +7,15 @@
 //
 // An empty name is the key's default value. Tabs, line breaks and backslashes in names and
 // data are written escaped as \t \n \r \\; a backslash before any other character is read as
-// itself.
+// itself. In a key path only "\\" is an escape (one backslash), so paths written by hand with
+// single backslashes read as they look. A dword may be negative ("-1"). Comments and lines
+// that cannot be read are kept where they were when the file is written again.
 #include "dadaridoza/platform/registry.h"
 
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/files.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -28,6 +31,7 @@ namespace {
 struct Key {
     std::string path; // as first written
     std::vector<std::pair<std::string, RegistryValue>> values;
+    std::vector<std::string> kept; // lines after the key line that are no value
 };
 using Store = std::map<std::string, Key>; // by lower-cased path
 
@@ -55,10 +59,11 @@ std::optional<std::string> RootName(std::uint32_t root) {
     }
 }
 
-// "HKEY_CURRENT_USER\Software\VandrelXP": empty parts of the subkey dropped.
+// "HKEY_CURRENT_USER\Software\VandrelXP": empty parts of the subkey dropped. A line break
+// cannot stand in the bracketed line of a key, so such a path names no key.
 std::optional<std::string> FullPath(std::uint32_t root, std::string_view subKey) {
     auto path = RootName(root);
-    if (!path) return std::nullopt;
+    if (!path || subKey.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
     std::size_t i = 0;
     while (i < subKey.size()) {
         std::size_t j = subKey.find('\\', i);
@@ -103,39 +108,86 @@ std::string Unescape(std::string_view s) {
             out += n == 't' ? '\t' : n == 'n' ? '\n' : n == 'r' ? '\r' : n;
             ++i;
         } else {
-            // Any other backslash is itself, so hand-written key paths read as they look.
             out += s[i];
         }
     }
     return out;
 }
 
-// A damaged line is skipped; the rest of the file still reads.
-Store Load(const std::filesystem::path& file) {
-    Store store;
+// Key paths double only their backslashes: a path written by hand with single ones
+// ("Software\VandrelXP\test") must not read "\t" as a tab.
+std::string EscapePath(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string UnescapePath(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        out += s[i];
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '\\') ++i;
+    }
+    return out;
+}
+
+// A dword in decimal, negative numbers as their 32-bit pattern ("-1" is 4294967295).
+std::optional<std::uint32_t> ParseDword(const std::string& data) {
+    if (data.empty() || !(data[0] == '-' || (data[0] >= '0' && data[0] <= '9')))
+        return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const long long n = std::strtoll(data.c_str(), &end, 10);
+    if (errno != 0 || *end || n < -2147483648LL || n > 0xFFFFFFFFLL) return std::nullopt;
+    return static_cast<std::uint32_t>(n);
+}
+
+// The whole file. Lines that are no value (comments, damaged lines, and whatever follows a
+// damaged key line) are not read but kept, each after the key it followed, so that the next
+// write gives them back as they were.
+struct StoreFile {
+    std::vector<std::string> leading; // kept lines before the first key
+    Store keys;
+};
+
+StoreFile Load(const std::filesystem::path& file) {
+    StoreFile store;
     std::ifstream in(file, std::ios::binary);
     if (!in) return store;
     std::string line;
     Key* current = nullptr;
+    std::vector<std::string>* kept = &store.leading;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty()) continue;
         if (line[0] == '[') {
             auto close = line.rfind(']');
             if (close == std::string::npos || close == 0) {
                 current = nullptr;
+                kept->push_back(line);
                 continue;
             }
-            std::string path = Unescape(std::string_view(line).substr(1, close - 1));
-            Key& k = store[Lower(path)];
+            std::string path = UnescapePath(std::string_view(line).substr(1, close - 1));
+            Key& k = store.keys[Lower(path)];
             if (k.path.empty()) k.path = path;
             current = &k;
+            kept = &k.kept;
             continue;
         }
-        if (!current) continue;
+        auto keep = [&] { kept->push_back(line); };
+        if (!current || line[0] == '#') {
+            keep();
+            continue;
+        }
         auto t1 = line.find('\t');
         auto t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
-        if (t2 == std::string::npos) continue;
+        if (t2 == std::string::npos) {
+            keep();
+            continue;
+        }
         std::string type = line.substr(0, t1);
         std::string name = Unescape(std::string_view(line).substr(t1 + 1, t2 - t1 - 1));
         std::string data = Unescape(std::string_view(line).substr(t2 + 1));
@@ -148,11 +200,14 @@ Store Load(const std::filesystem::path& file) {
             v.text = std::move(data);
         } else if (type == "dword") {
             v.type = RegistryType::Number;
-            char* end = nullptr;
-            unsigned long n = std::strtoul(data.c_str(), &end, 10);
-            if (data.empty() || *end || n > 0xFFFFFFFFul) continue;
-            v.number = static_cast<std::uint32_t>(n);
+            const auto n = ParseDword(data);
+            if (!n) {
+                keep();
+                continue;
+            }
+            v.number = *n;
         } else {
+            keep();
             continue;
         }
         bool replaced = false;
@@ -167,10 +222,11 @@ Store Load(const std::filesystem::path& file) {
     return store;
 }
 
-void Save(const std::filesystem::path& file, const Store& store) {
+void Save(const std::filesystem::path& file, const StoreFile& store) {
     std::ostringstream out;
-    for (const auto& [lower, key] : store) {
-        out << '[' << Escape(key.path) << "]\n";
+    for (const auto& line : store.leading) out << line << '\n';
+    for (const auto& [lower, key] : store.keys) {
+        out << '[' << EscapePath(key.path) << "]\n";
         for (const auto& [name, v] : key.values) {
             switch (v.type) {
             case RegistryType::String:
@@ -185,6 +241,7 @@ void Save(const std::filesystem::path& file, const Store& store) {
             }
             out << '\n';
         }
+        for (const auto& line : key.kept) out << line << '\n';
     }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
@@ -240,9 +297,9 @@ void Registry::SetFile(std::filesystem::path file) {
 
 std::optional<RegistryValue> Registry::query(const std::string& fullPath,
                                              std::string_view name) const {
-    Store store = Load(file_);
-    auto it = store.find(Lower(fullPath));
-    if (it == store.end()) return std::nullopt;
+    const StoreFile store = Load(file_);
+    auto it = store.keys.find(Lower(fullPath));
+    if (it == store.keys.end()) return std::nullopt;
     for (const auto& [n, v] : it->second.values)
         if (SameName(n, name)) return v;
     return std::nullopt;
@@ -256,8 +313,8 @@ std::optional<RegistryReadKey> Registry::OpenReadOnly(std::uint32_t root,
                                                       std::string_view subKey) const {
     auto path = FullPath(root, subKey);
     if (!path) return std::nullopt;
-    Store store = Load(file_);
-    if (!store.contains(Lower(*path))) return std::nullopt;
+    const StoreFile store = Load(file_);
+    if (!store.keys.contains(Lower(*path))) return std::nullopt;
     return RegistryReadKey(this, *path);
 }
 
@@ -269,8 +326,8 @@ void Registry::SetValue(std::uint32_t root, std::string_view subKey, std::string
                         const RegistryValue& value) {
     auto path = FullPath(root, subKey);
     if (!path) RaiseError(err::InvalidProcedureCall);
-    Store store = Load(file_);
-    Key& key = Ensure(store, *path);
+    StoreFile store = Load(file_);
+    Key& key = Ensure(store.keys, *path);
     bool replaced = false;
     for (auto& [n, v] : key.values) {
         if (SameName(n, name)) {
@@ -300,11 +357,11 @@ void Registry::SetNumber(std::uint32_t root, std::string_view subKey, std::strin
 bool Registry::DeleteKey(std::uint32_t root, std::string_view subKey) {
     auto path = FullPath(root, subKey);
     if (!path || path == RootName(root)) return false;
-    Store store = Load(file_);
+    StoreFile store = Load(file_);
     std::string lower = Lower(*path);
-    if (!store.contains(lower)) return false;
+    if (!store.keys.contains(lower)) return false;
     std::string prefix = lower + "\\";
-    std::erase_if(store, [&](const auto& kv) {
+    std::erase_if(store.keys, [&](const auto& kv) {
         return kv.first == lower || kv.first.compare(0, prefix.size(), prefix) == 0;
     });
     Save(file_, store);
@@ -314,9 +371,9 @@ bool Registry::DeleteKey(std::uint32_t root, std::string_view subKey) {
 bool Registry::DeleteValue(std::uint32_t root, std::string_view subKey, std::string_view name) {
     auto path = FullPath(root, subKey);
     if (!path) return false;
-    Store store = Load(file_);
-    auto it = store.find(Lower(*path));
-    if (it == store.end()) return false;
+    StoreFile store = Load(file_);
+    auto it = store.keys.find(Lower(*path));
+    if (it == store.keys.end()) return false;
     auto n =
         std::erase_if(it->second.values, [&](const auto& v) { return SameName(v.first, name); });
     if (n == 0) return false;

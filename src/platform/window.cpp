@@ -106,6 +106,7 @@ void Window::SetParent(Window* parent) {
         parent_->children_.push_back(this);
     else
         System().topLevel.push_back(this);
+    SyncSurfaces();
 }
 
 void Window::BringToFront() {
@@ -121,14 +122,21 @@ Window* Window::Root() {
 }
 
 void Window::Move(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
+    left = std::clamp(left, -kMaxWindowCoordinate, kMaxWindowCoordinate);
+    top = std::clamp(top, -kMaxWindowCoordinate, kMaxWindowCoordinate);
+    width = std::clamp(width, 0, kMaxWindowCoordinate);
+    height = std::clamp(height, 0, kMaxWindowCoordinate);
     const bool resized = width != rect_.Width() || height != rect_.Height();
+    const bool moved = left != rect_.Left || top != rect_.Top;
     rect_ = WindowRect{left, top, left + width, top + height};
-    if (resized) {
-        SyncSurfaceSize(*this, surface_);
-        Send(WM_SIZE, 0, MakeLong(width, height));
-    }
+    // A move changes what the parent shows of the window and so its surface, too.
+    if (resized || moved) SyncSurfaces();
+    if (resized) Send(WM_SIZE, 0, MakeLong(width, height));
+}
+
+void Window::SyncSurfaces() {
+    SyncSurfaceSize(*this, surface_);
+    for (Window* c : children_) c->SyncSurfaces();
 }
 
 WindowPoint Window::ClientToScreen(WindowPoint p) const {

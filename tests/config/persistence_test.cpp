@@ -193,6 +193,27 @@ TEST_F(ConfigTest, SaveAndLoadThroughTheFormFileGivesEverySettingBack) {
     EXPECT_TRUE(reports.calls().empty());
 }
 
+TEST_F(ConfigTest, BooleansKeepTheirValueAndNoFontStaysNoneThroughTheFormFile) {
+    list->FullRowSelect(VBool::FromRaw(1));
+    list->GridLines(VBool::FromRaw(5));
+    list->MultiSelect(VBool::FromRaw(-2));
+    list->DefaultItemFont(nullptr);
+    list->DefaultColumnFont(nullptr);
+    platform::FormFile file;
+    file.forms.push_back(form.Save());
+    const auto parsed = platform::FormFile::Parse(file.Serialize());
+    auto& form2 = host.AddForm("Form1", 320, 200);
+    form2.Load(parsed.forms.at(0));
+    auto* loaded = dynamic_cast<daDariDoza*>(form2.Control("List1"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->FullRowSelect().raw(), 1);
+    EXPECT_EQ(loaded->GridLines().raw(), 5);
+    EXPECT_EQ(loaded->MultiSelect().raw(), -2);
+    EXPECT_EQ(loaded->DefaultItemFont(), nullptr);
+    EXPECT_EQ(loaded->DefaultColumnFont(), nullptr);
+    EXPECT_TRUE(reports.calls().empty());
+}
+
 TEST_F(ConfigTest, AValueThatCannotBeReadIsReportedAndItsDefaultUsed) {
     PropertyBag bag;
     bag.Store("BackColor", Variant(std::int32_t{0x00FFFF}));

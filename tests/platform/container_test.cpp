@@ -90,6 +90,84 @@ TEST_F(ContainerTest, LoadingAnUnknownClassChangesNothing) {
     EXPECT_NE(form.Control("A"), nullptr);
 }
 
+TEST_F(ContainerTest, ABadValueFailsNamingKeyAndLineAndLeavesTheFormAsItWas) {
+    struct Case {
+        const char* lines; // inside "control B Test.Lifecycle" on line 3 of the form
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Left = String \"x\"", "f.frm, line 4: Left of control B: "},
+        {"Visible = String \"maybe\"", "f.frm, line 4: Visible of control B: "},
+        {"Tag = Picture none", "f.frm, line 4: Tag of control B: "},
+        {"Top = Long 0\n  Left = Double 1e300", "f.frm, line 5: Left of control B: 1e+300 twips is not a window position"},
+        {"Width = Double -15", "f.frm, line 4: Width of control B: -15 twips is not a window size"},
+        {"Height = Single NaN", "f.frm, line 4: Height of control B: nan twips"},
+        {"Width = Double 4e9", "f.frm, line 4: Width of control B: 4000000000 twips"},
+        {"end\ncontrol b Test.Lifecycle", "f.frm, line 5: a second control named b"},
+        {"end\ncontrol C No.Such.Control", "f.frm, line 5: ActiveX component can't create object"},
+    };
+    const char* formLevel[][2] = {
+        {"Caption = Font \"Arial\" 8 400 0 0 0 0", "f.frm, line 2: Caption of form Form1: "},
+        {"BackColor = String \"red\"", "f.frm, line 2: BackColor of form Form1: "},
+        {"BackColor = Double 1e20", "f.frm, line 2: BackColor of form Form1: "},
+        {"ClientWidth = Double 1e300", "f.frm, line 2: ClientWidth of form Form1: 1e+300 twips"},
+        {"Font = Long 5", "f.frm, line 2: Font of form Form1: "},
+    };
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const Case& c : cases)
+        files.emplace_back(std::string("form Form1\n  Caption = String \"new\"\n  control B Test.Lifecycle\n  ") +
+                               c.lines + "\n  end\nend\n",
+                           c.message);
+    for (const auto& f : formLevel)
+        files.emplace_back(std::string("form Form1\n  ") + f[0] + "\n  control B Test.Lifecycle\n  end\nend\n",
+                           f[1]);
+    for (const auto& [text, message] : files) {
+        Container host;
+        Form& form = host.AddForm("Form1", 100, 100);
+        form.Caption = "old";
+        form.AddControl<Lifecycle>("A", 0, 0, 150, 150);
+        const FormFile file = FormFile::Parse(text, "f.frm");
+        log.clear();
+        try {
+            form.Load(file.forms.at(0));
+            ADD_FAILURE() << text;
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.description.rfind(message, 0), 0U) << e.description;
+        }
+        EXPECT_TRUE(log.empty()) << text; // nothing was ended, read or shown
+        EXPECT_NE(form.Control("A"), nullptr);
+        EXPECT_EQ(form.Control("B"), nullptr);
+        EXPECT_EQ(form.Caption, "old");
+        EXPECT_EQ(form.window().Width(), 100);
+    }
+}
+
+TEST_F(ContainerTest, HugeSizesLoadWithinWhatAWindowAndItsSurfaceHold) {
+    Container host;
+    Form& form = host.AddForm("Form1", 100, 100);
+    const FormFile file = FormFile::Parse("form Form1\n  ClientWidth = Long 2147483647\n"
+                                          "  ClientHeight = Long 1500\n"
+                                          "  control A Test.Lifecycle\n    Width = Long 2147483647\n"
+                                          "    Height = Long 150000000\n    Left = Long -2147483648\n  end\n"
+                                          "end\n");
+    form.Load(file.forms.at(0));
+    EXPECT_EQ(form.window().Width(), kMaxWindowCoordinate);
+    UserControl& a = *form.Control("A");
+    EXPECT_EQ(a.window().Width(), kMaxWindowCoordinate);
+    EXPECT_EQ(a.window().Height(), 10000000);
+    EXPECT_EQ(a.window().Left(), -kMaxWindowCoordinate);
+    EXPECT_LE(a.window().surface().Width(), kMaxSurfaceSide);
+    EXPECT_LE(a.window().surface().Height(), kMaxSurfaceSide);
+    const Surface shot = form.Snapshot();
+    EXPECT_EQ(shot.Width(), kMaxSurfaceSide);
+    EXPECT_EQ(shot.Height(), 100);
+    // What the form saves reads back.
+    FormFile saved;
+    saved.forms.push_back(form.Save());
+    EXPECT_EQ(FormFile::Parse(saved.Serialize()).forms.at(0).controls.at(0).bag.ReadProperty("Width"),
+              Variant(std::int32_t{kMaxWindowCoordinate * 15}));
+}
+
 TEST_F(ContainerTest, TheSavedFormSurvivesAFormFile) {
     Container host;
     Form& form = host.AddForm("Form1", 100, 100);

@@ -49,6 +49,7 @@ TEST(FormFile, EveryValueTypeComesBackAsItWent) {
     bag.Store("DefaultItemFont", font);
     bag.Store("Skin", Picture::Solid(3, 2, 0x0080FF));
     bag.Store("BackgroundPicture", PicturePtr());
+    bag.Store("DefaultColumnFont", FontPtr());
 
     const FormFile back = FormFile::Parse(file.Serialize());
     ASSERT_EQ(back.forms.size(), 1U);
@@ -68,6 +69,8 @@ TEST(FormFile, EveryValueTypeComesBackAsItWent) {
     EXPECT_EQ(p->PixelAt(2, 1) & 0xFFFFFF, 0xFF8000u);
     EXPECT_TRUE(b.Contains("BackgroundPicture"));
     EXPECT_EQ(b.ReadProperty("BackgroundPicture", p), nullptr);
+    EXPECT_TRUE(b.Contains("DefaultColumnFont"));
+    EXPECT_EQ(b.ReadProperty("DefaultColumnFont", f), nullptr);
     EXPECT_EQ(back.Serialize(), file.Serialize());
 }
 
@@ -91,6 +94,10 @@ TEST(FormFile, BadTextFailsNamingTheLine) {
         {"form F\n  P = Picture !!!!\nend\n", "f.frm, line 2: bad base64 data"},
         {"form F\n  P = Picture QUJD\nend\n", "f.frm, line 2: bad picture: "},
         {"form F\n  just words\nend\n", "f.frm, line 2: \"key = Type value\" expected"},
+        {"form F\n  \"A B\" Long 1\nend\n", "f.frm, line 2: \"key = Type value\" expected"},
+        {"form F\n  control \"C\"\n", "f.frm, line 2: \"control\" needs a name and a ProgID"},
+        {"form F G\n", "f.frm, line 1: \"form\" needs one name"},
+        {"form F\n  Größe = Long 1\nend\n", "f.frm, line 2: bad key \"Größe\""},
     };
     for (const Case& c : cases) {
         try {
@@ -101,6 +108,33 @@ TEST(FormFile, BadTextFailsNamingTheLine) {
             EXPECT_EQ(e.description.rfind(c.message, 0), 0U) << e.description;
         }
     }
+}
+
+TEST(FormFile, NamesOfAnyTextReadBackAndAByteOrderMarkIsPassedOver) {
+    FormFile file;
+    FormFileForm& form = file.AddForm("Mein Formular");
+    form.properties.Store("Größe", Variant(std::int32_t{1}));
+    form.controls.push_back({"Liste 1", "Some Lib.Ctl", {}});
+    PropertyBag& bag = form.controls.back().bag;
+    for (const char* key : {"two words", "say \"hi\"", "tab\there", "a=b", "end", "#hash"})
+        bag.Store(key, Variant(key));
+    const std::string text = file.Serialize();
+    const FormFile back = FormFile::Parse("\xEF\xBB\xBF" + text, "n.frm");
+    ASSERT_EQ(back.forms.size(), 1U);
+    const FormFileForm& f = back.forms[0];
+    EXPECT_EQ(f.name, "Mein Formular");
+    EXPECT_EQ(f.properties.ReadProperty("Größe"), Variant(std::int32_t{1}));
+    ASSERT_EQ(f.controls.size(), 1U);
+    EXPECT_EQ(f.controls[0].name, "Liste 1");
+    EXPECT_EQ(f.controls[0].progId, "Some Lib.Ctl");
+    for (const auto& e : bag.Entries())
+        EXPECT_EQ(f.controls[0].bag.ReadProperty(e.name), std::get<Variant>(e.value)) << e.name;
+    EXPECT_EQ(back.Serialize(), text);
+    // Each value knows its line, for the messages of a loader.
+    EXPECT_EQ(f.lines.Where("Größe"), "n.frm, line 3: ");
+    EXPECT_EQ(f.controls[0].lines.Where(), "n.frm, line 4: ");
+    EXPECT_EQ(f.controls[0].lines.Where("TWO WORDS"), "n.frm, line 5: ");
+    EXPECT_EQ(f.controls[0].lines.Where("Missing"), "n.frm, line 4: ");
 }
 
 TEST(FormFile, SaveReplacesTheFileOnlyWhenEverythingIsWritten) {

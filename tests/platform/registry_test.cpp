@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 using namespace dadaridoza::platform;
@@ -78,6 +79,46 @@ TEST_F(RegistryTest, DamagedLinesAreSkippedAndAMissingFileIsEmpty) {
     EXPECT_EQ(key->Query("good")->text, "yes");
     EXPECT_FALSE(key->Query("bad").has_value());
     EXPECT_FALSE(key->Query("lost").has_value());
+}
+
+TEST_F(RegistryTest, HandWrittenPathsAndNegativeNumbersRead) {
+    fs::create_directories(file_.parent_path());
+    // Single backslashes as a person types them, and doubled ones as the store writes them.
+    std::ofstream(file_) << "[HKEY_CURRENT_USER\\Software\\VandrelXP\\test]\n"
+                            "dword\tAll\t-1\ndword\tLow\t-2147483648\ndword\tTooLow\t-2147483649\n"
+                            "[HKEY_CURRENT_USER\\\\Software\\\\new]\nsz\tv\tx\n";
+    auto& reg = Registry::Current();
+    auto key = reg.OpenReadOnly(HKEY_CURRENT_USER, "Software\\VandrelXP\\test");
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(key->Query("All")->number, 0xFFFFFFFFu);
+    EXPECT_EQ(key->Query("Low")->number, 0x80000000u);
+    EXPECT_FALSE(key->Query("TooLow").has_value());
+    EXPECT_EQ(reg.OpenReadOnly(HKEY_CURRENT_USER, "Software\\new")->Query("v")->text, "x");
+
+    // Written back, a path still reads as the same key.
+    reg.SetString(HKEY_CURRENT_USER, "Software\\VandrelXP\\test", "t", "\\t");
+    Registry fresh(file_);
+    EXPECT_EQ(fresh.OpenReadOnly(HKEY_CURRENT_USER, "Software\\VandrelXP\\test")->Query("t")->text,
+              "\\t");
+    EXPECT_FALSE(fresh.KeyExists(HKEY_CURRENT_USER, "Software\\VandrelXP\ttest"));
+    // A line break cannot stand in a key line.
+    EXPECT_THROW(reg.SetString(HKEY_CURRENT_USER, "Soft\nware", "v", "x"), AutomationError);
+}
+
+TEST_F(RegistryTest, AWriteKeepsTheLinesItCannotRead) {
+    fs::create_directories(file_.parent_path());
+    const std::string damaged = "# my notes\ngarbage\n[HKEY_CURRENT_USER\\K]\nsz\tgood\tyes\n"
+                                "dword\tbad\tx1\nweird\tt\tv\n[unclosed\nsz\tlost\tno\n";
+    std::ofstream(file_) << damaged;
+    Registry::Current().SetNumber(HKEY_CURRENT_USER, "K", "n", 7);
+    std::ifstream in(file_);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* line : {"# my notes\n", "garbage\n", "dword\tbad\tx1\n", "weird\tt\tv\n",
+                             "[unclosed\nsz\tlost\tno\n", "sz\tgood\tyes\n", "dword\tn\t7\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "missing from\n" << text;
+    auto key = Registry::Current().OpenReadOnly(HKEY_CURRENT_USER, "K");
+    EXPECT_FALSE(key->Query("lost").has_value());
+    EXPECT_FALSE(key->Query("bad").has_value());
 }
 
 TEST_F(RegistryTest, AnUnwritablePlaceFailsWithAnError) {

@@ -2,6 +2,9 @@
 // point, capture bookkeeping, focus notices, properties and the procedure chain.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/surface.h"
 #include "dadaridoza/platform/window.h"
@@ -149,6 +152,44 @@ TEST(Window, SurfaceFollowsTheSizeAndSizeChangesAreSentAtOnce) {
     EXPECT_EQ(w.surface().Height(), 20);
     w.Move(0, 0, -4, 20); // negative sizes end at 0
     EXPECT_EQ(w.Width(), 0);
+}
+
+TEST(Window, GeometryStaysWithinWhatAWindowHolds) {
+    Window w;
+    w.Move(INT32_MAX, INT32_MIN, INT32_MAX, 3);
+    EXPECT_EQ(w.Rect(), (WindowRect{kMaxWindowCoordinate, -kMaxWindowCoordinate,
+                                    2 * kMaxWindowCoordinate, -kMaxWindowCoordinate + 3}));
+    EXPECT_EQ(w.surface().Width(), kMaxSurfaceSide);
+    EXPECT_EQ(w.surface().Height(), 3);
+}
+
+TEST(Window, ALargeChildKeepsOnlyTheSurfaceItsParentCanShow) {
+    Window parent;
+    parent.Move(0, 0, 6000, 50);
+    Window child{&parent};
+    Window grandchild{&child};
+    Window small{&parent};
+    child.Move(1000, 10, 1'000'000, 20);
+    grandchild.Move(0, 0, 1'000'000, 10);
+    small.Move(200, 40, 300, 30); // no larger than kWholeSurfaceSide: whole, though cut off
+    auto size = [](Window& w) { return std::pair{w.surface().Width(), w.surface().Height()}; };
+    EXPECT_EQ(size(child), std::pair(6000, 20));
+    EXPECT_EQ(size(grandchild), std::pair(6000, 10));
+    EXPECT_EQ(size(small), std::pair(300, 30));
+    child.Move(2000, 10, 1'000'000, 20); // moving inside the parent keeps the surface
+    EXPECT_EQ(size(child), std::pair(6000, 20));
+    child.Move(-3000, 10, 1'000'000, 20); // sticking out on the left: that part, too
+    EXPECT_EQ(size(child), std::pair(kMaxSurfaceSide, 20));
+    child.Move(0, 10, 1'000'000, 20);
+    parent.Move(0, 0, 5000, 50); // follows the parent's size, down the tree
+    EXPECT_EQ(size(child), std::pair(5000, 20));
+    EXPECT_EQ(size(grandchild), std::pair(5000, 10));
+    Window narrow;
+    narrow.Move(0, 0, 100, 100);
+    child.SetParent(&narrow); // and the new parent's
+    EXPECT_EQ(size(child), std::pair(kWholeSurfaceSide, 20));
+    child.SetParent(nullptr); // a top-level window: only the limit
+    EXPECT_EQ(size(child), std::pair(kMaxSurfaceSide, 20));
 }
 
 } // namespace

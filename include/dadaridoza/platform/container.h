@@ -111,7 +111,12 @@ public:
 
     // Persistence: Save asks every control for its bag (WriteProperties) and adds the
     // extender's Left, Top, Width, Height, Visible and Tag; Load removes the controls and
-    // creates those of the form file by ProgID with ReadProperties.
+    // creates those of the form file by ProgID with ReadProperties. Load first reads and
+    // checks every value it takes itself (the form's Caption, BackColor, Font, ClientWidth,
+    // ClientHeight; each control's name, class, Left, Top, Width, Height, Visible and Tag):
+    // a value of the wrong type, a position or size outside a Long of twips, a negative
+    // size, a repeated control name or an unknown class fails with an error naming the key
+    // and its line (380; 429 for the class) and leaves the form as it was.
     FormFileForm Save();
     void Load(const FormFileForm& saved);
 

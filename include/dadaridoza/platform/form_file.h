@@ -14,9 +14,12 @@
 //   end
 //
 // Types: Empty, Null, Boolean, Integer, Long, Byte, Single, Double, Date (the serial number),
-// String (quoted; \" \\ \n \t \r escapes; UTF-8), Font (name, size in points, weight, italic,
-// underline, strikethrough, charset), Picture (none, or the picture's BMP bytes in base64).
-// Numbers are written with a "." whatever the locale. Indentation is free.
+// String (quoted; \" \\ \n \t \r escapes; UTF-8), Font (none, or name, size in points, weight,
+// italic, underline, strikethrough, charset), Picture (none, or the picture's BMP bytes in base64).
+// Numbers are written with a "." whatever the locale. Indentation is free. A name (form,
+// control, ProgID or key) of other characters than ASCII letters, digits, "_" and "." is
+// written quoted like a String ("Größe" = Long 1, control "My List" X.Y). A UTF-8 byte-order
+// mark at the start is passed over.
 //
 // A bad line or value fails with AutomationError 380 naming the file and line; nothing of the
 // file is taken then. Save writes a temporary file next to the target and renames it, so a
@@ -24,22 +27,36 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dadaridoza/platform/property_bag.h"
 
 namespace dadaridoza::platform {
 
+// Where a parsed block and its keys stood, so that a loader can name the line of a value
+// it refuses. Empty for blocks that were not parsed.
+struct FormFileLines {
+    std::string source;    // the file's name in messages
+    std::size_t block = 0; // the "form" or "control" line
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    std::size_t Of(const std::string& key) const; // the block's line for a key not listed
+    // "f.frm, line 7: " (or "" when nothing was parsed).
+    std::string Where(const std::string& key = {}) const;
+};
+
 struct FormFileControl {
     std::string name;
     std::string progId;
     PropertyBag bag;
+    FormFileLines lines = {};
 };
 
 struct FormFileForm {
     std::string name;
     PropertyBag properties; // the form's own (Caption, Width, Height, ...)
     std::vector<FormFileControl> controls;
+    FormFileLines lines = {};
     FormFileControl* FindControl(const std::string& name);
 };
 

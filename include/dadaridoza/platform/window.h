@@ -54,6 +54,14 @@ struct WindowRect {
     friend bool operator==(const WindowRect&, const WindowRect&) = default;
 };
 
+// The largest position or size of a window, in pixels, so that its twips (15 to the pixel)
+// still fit a Long: Move holds a window's numbers within it, and Left + Width cannot overflow.
+inline constexpr std::int32_t kMaxWindowCoordinate = 143165576;
+// The platform's limit on a window surface's width and height, in pixels, and the side up to
+// which a child window keeps its whole surface however little of it its parent shows.
+inline constexpr std::int32_t kMaxSurfaceSide = 8192;
+inline constexpr std::int32_t kWholeSurfaceSide = 4096;
+
 // Owns a window's surface where Surface is a complete type.
 struct SurfaceDeleter {
     void operator()(Surface* surface) const noexcept;
@@ -87,8 +95,9 @@ public:
     void BringToFront();
     Window* Root(); // the top-level window of the tree
 
-    // Geometry in the parent's pixels. A changed size resizes the surface and sends WM_SIZE
-    // (synchronously, so a control that sizes itself gets its Resize at once).
+    // Geometry in the parent's pixels, held within +-kMaxWindowCoordinate (sizes from 0). A
+    // changed size resizes the surface and sends WM_SIZE (synchronously, so a control that
+    // sizes itself gets its Resize at once).
     WindowRect Rect() const { return rect_; }
     std::int32_t Left() const { return rect_.Left; }
     std::int32_t Top() const { return rect_.Top; }
@@ -113,7 +122,11 @@ public:
     const std::string& Tag() const { return tag_; }
     void Tag(std::string tag) { tag_ = std::move(tag); }
 
-    // The retained image of the window, always the window's size.
+    // The retained image of the window from its top-left corner, the window's size within
+    // kMaxSurfaceSide; a window larger than kWholeSurfaceSide keeps only what its parent's
+    // surface can show of it (plus what sticks out left of or above the parent). Drawing
+    // beyond it is clipped away. It follows resizes and re-parenting of the window and its
+    // ancestors; a part that grows anew holds the background colour until the window paints.
     Surface& surface();
 
     // Window properties by name (the platform's per-window named values).
@@ -133,6 +146,7 @@ public:
 private:
     void Detach();
     void LoseCaptureAndFocusIfHidden();
+    void SyncSurfaces(); // this window's and its descendants' surfaces to their shown sizes
 
     WindowHandle handle_ = 0;
     Window* parent_ = nullptr;
