@@ -10,6 +10,8 @@
 #include <cstring>
 #include <unistd.h>
 #include <new>
+#include <unordered_map>
+#include <vector>
 
 #include "config/content_file_format.h"
 #include "config/list_view_helpers.h"
@@ -187,21 +189,20 @@ VBool daDariDoza::ContentSave(const std::string& sFilename, VBool bSaveItemPrope
                 if (header.Records() == 0) return;
 
                 std::string scratch;
-                // Cells often share one picture: its bytes are made once.
-                const platform::Picture* lastPicture = nullptr;
-                std::string lastBytes;
+                // Cells often share their pictures: the bytes of each are made once.
+                std::unordered_map<const platform::Picture*, std::string> pictureBytes;
                 auto picture = [&](const PicturePtr& pic) {
                     if (!pic) {
                         out.Byte(0);
                         return;
                     }
-                    if (pic.get() != lastPicture) {
+                    auto found = pictureBytes.find(pic.get());
+                    if (found == pictureBytes.end()) {
                         std::int32_t count = 0;
-                        lastBytes = GetPictureString(pic, count);
-                        lastPicture = pic.get();
+                        found = pictureBytes.emplace(pic.get(), GetPictureString(pic, count)).first;
                     }
                     out.Byte(1);
-                    out.Text(lastBytes);
+                    out.Text(found->second);
                 };
                 for (std::int32_t c = 0; c < header.columns; ++c) {
                     for (std::int32_t r = 0; r < header.rows; ++r) {
@@ -323,18 +324,16 @@ VBool daDariDoza::ContentInput(const std::string& sFilename, VBool bReadItemProp
             std::string text, fontName, tag;
             StyleCache styles;
             bool missingReported = false;
-            // Cells often share one picture: equal bytes give the same picture object.
-            std::string_view lastBytes;
-            PicturePtr lastPicture;
-            bool lastTried = false;
+            // Cells often share their pictures: equal bytes are made into one picture
+            // object (pictures never change, so sharing is safe), and bytes that are no
+            // picture are reported once.
+            std::unordered_map<std::string_view, PicturePtr> pictures;
             auto picture = [&](const content::PictureField& f) -> PicturePtr {
                 if (!f.present) return nullptr;
-                if (!lastTried || f.bytes != lastBytes) {
-                    lastPicture = GetStringPicture(f.bytes);
-                    lastBytes = f.bytes;
-                    lastTried = true;
-                }
-                return lastPicture;
+                auto found = pictures.find(f.bytes);
+                if (found == pictures.end())
+                    found = pictures.emplace(f.bytes, GetStringPicture(f.bytes)).first;
+                return found->second;
             };
             for (std::int32_t c = 1; c <= header.columns && header.rows > 0; ++c) {
                 for (std::int32_t r = 1; r <= header.rows; ++r) {
