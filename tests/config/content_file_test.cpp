@@ -7,6 +7,7 @@
 #include "dadaridoza/platform/files.h"
 
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,8 +96,10 @@ class ContentFileTest : public ConfigTest {
     }
     std::string path(const char* name) const { return (dir / name).string(); }
     std::string Read(const std::string& file) { return platform::ReadWholeFile(file); }
+    // Test files need no trip to the disk.
     void Write(const std::string& file, std::string_view bytes) {
-        platform::WriteFileReplacing(file, bytes);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
     // Columns "c1".."cN" and rows of texts "a,b,c".
@@ -131,10 +134,11 @@ class ContentFileTest : public ConfigTest {
         l.ItemIconSelected(1, 1, platform::Picture::Solid(2, 3, 0x0000FF));
     }
 
-    // The reset cell of a load that does not apply properties (fixture's font, AllowEdit off).
-    static std::string ResetCell(const std::string& text) {
-        return text +
-               "|en-1|b0|i0|u0|s0|8.250000|DejaVu Sans|ed0|al0|tag 8:|fc0|fs 8:def|fd "
+    // The reset cell of a load that does not apply properties: the fixture's font, the
+    // list's AllowEdit, ForeColor 0 whatever DefaultItemForeColor says, an empty text as tag.
+    static std::string ResetCell(const std::string& text, int allowEdit = 0) {
+        return text + "|en-1|b0|i0|u0|s0|8.250000|DejaVu Sans|ed" + std::to_string(allowEdit) +
+               "|al0|tag 8:|fc0|fs 8:def|fd "
                "3:-2147483631|bc 8:def|bs 8:def|bd 3:-2147483633|ia0|none|none";
     }
 
@@ -207,6 +211,9 @@ TEST_F(ContentFileTest, RoundTripsIntoListsOfTheSameMoreAndFewerColumns) {
             "L" + std::to_string(k.columns) + k.file + (k.readProperties ? "p" : ""), 0, 0, 4800,
             3000);
         other.DefaultItemFont(platform::Font::Create("DejaVu Sans", 8.25f));
+        // Where a reset cell differs from a new one.
+        other.AllowEdit(VBool(true));
+        other.DefaultItemForeColor(0x112233);
         Fill(other, k.columns, {"x,x,x,x", "y,y,y,y", "z,z,z,z"});
         const std::string untouchedFourth = Describe(other, 1, std::min(k.columns, 4));
         reports.clear();
@@ -215,7 +222,7 @@ TEST_F(ContentFileTest, RoundTripsIntoListsOfTheSameMoreAndFewerColumns) {
         // The tag comes back as text; everything else as it was.
         std::string expected = original;
         expected.replace(expected.find("tag 3:42"), 8, "tag 8:42");
-        EXPECT_EQ(Describe(other, 1, 1), k.propertiesBack ? expected : ResetCell("Käse"));
+        EXPECT_EQ(Describe(other, 1, 1), k.propertiesBack ? expected : ResetCell("Käse", -1));
         EXPECT_EQ(other.ItemText(2, 2), "b2");
         if (k.columns >= 3) {
             EXPECT_EQ(other.ItemIcon(2, 3) != nullptr, k.propertiesBack);
@@ -228,6 +235,7 @@ TEST_F(ContentFileTest, RoundTripsIntoListsOfTheSameMoreAndFewerColumns) {
             auto fields = [](const std::string& d) { return d.substr(d.find('|')); };
             EXPECT_EQ(fields(Describe(other, 1, 4)), fields(untouchedFourth));
             EXPECT_EQ(other.ItemText(1, 4), "");
+            EXPECT_EQ(other.ItemForeColor(1, 4), 0x112233u);
         }
         if (k.columns == 2) {
             ASSERT_EQ(Reports().size(), 1u) << "one report for the whole surplus column";
