@@ -7,9 +7,9 @@
 // Both work on the cells directly rather than through the Item... properties: the result is
 // the same, with no per-cell procedure, index conversion or repaint request, and cells that
 // share a style keep sharing it.
-#include <cstring>
-#include <unistd.h>
 #include <new>
+#include <span>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 

@@ -6,6 +6,8 @@
 #include "dadaridoza/platform/message_loop.h"
 #include "dadaridoza/platform/surface.h"
 
+#include <algorithm>
+
 namespace dadaridoza::testing {
 namespace {
 
