@@ -6,12 +6,16 @@
 //   dadaridoza-demo --png OUT.png                the first frame, headless
 //   --form FILE   load the form from a form file     --save FILE   save it when done
 //   --screenshot OUT.png [--quit-after MS]       the window's own pixels, then quit
+//   --content-load FILE  fill the long list from a content file (with its cell properties)
+//   --content-save FILE  save the long list's cells and their properties when done
+//   --fit-columns        fit the long list's columns to their captions and drawn texts
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/png_writer.h"
 #include "dadaridoza/platform/screen.h"
@@ -29,7 +33,9 @@ int Usage(int code) {
     std::fprintf(code ? stderr : stdout,
                  "usage: dadaridoza-demo [--form FILE] [--save FILE]\n"
                  "                       [--script FILE] [--png OUT.png]\n"
-                 "                       [--screenshot OUT.png] [--quit-after MS]\n");
+                 "                       [--screenshot OUT.png] [--quit-after MS]\n"
+                 "                       [--content-load FILE] [--content-save FILE]\n"
+                 "                       [--fit-columns]\n");
     return code;
 }
 
@@ -44,6 +50,8 @@ void WriteScreenshot(demo::DemoApp& app, const std::string& path) {
 
 int main(int argc, char** argv) {
     std::string png, script, formIn, formOut;
+    std::string contentIn, contentOut;
+    bool fitColumns = false;
     demo::WindowOptions window;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -58,6 +66,12 @@ int main(int argc, char** argv) {
         if (a == "--script" && value(script)) continue;
         if (a == "--form" && value(formIn)) continue;
         if (a == "--save" && value(formOut)) continue;
+        if (a == "--content-load" && value(contentIn)) continue;
+        if (a == "--content-save" && value(contentOut)) continue;
+        if (a == "--fit-columns") {
+            fitColumns = true;
+            continue;
+        }
         if (a == "--screenshot" && value(window.screenshot)) continue;
         if (a == "--quit-after" && value(n)) {
             window.quitAfterMs = std::atoi(n.c_str());
@@ -78,6 +92,17 @@ int main(int argc, char** argv) {
         // Headless, the screen is the form: popups centre on it.
         if (headless) platform::SetScreenSize(app.form().window().Width(), app.form().window().Height());
         if (!formIn.empty()) app.LoadForm(formIn);
+        daDariDoza* longList = app.generatedList();
+        if ((!contentIn.empty() || !contentOut.empty() || fitColumns) && !longList) {
+            std::fprintf(stderr, "dadaridoza-demo: the form has no long list (List2)\n");
+            return 2;
+        }
+        if (!contentIn.empty() &&
+            !longList->ContentInput(contentIn, platform::VTrue).IsTrue()) {
+            std::fprintf(stderr, "dadaridoza-demo: cannot load %s\n", contentIn.c_str());
+            return 1;
+        }
+        if (fitColumns) longList->AutoColumnSize();
         int code = 0;
         if (headless) {
             if (!script.empty()) {
@@ -95,6 +120,11 @@ int main(int argc, char** argv) {
             code = demo::RunWindow(app, window);
         }
         if (code == 0 && !formOut.empty()) app.SaveForm(formOut);
+        if (code == 0 && !contentOut.empty() &&
+            !longList->ContentSave(contentOut, platform::VTrue).IsTrue()) {
+            std::fprintf(stderr, "dadaridoza-demo: cannot save %s\n", contentOut.c_str());
+            return 1;
+        }
         demo::RemoveSound();
         return code;
     } catch (const demo::ScriptError& e) {

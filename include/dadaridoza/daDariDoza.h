@@ -9,6 +9,7 @@
 #include "dadaridoza/ScrollEnums.h"
 #include "dadaridoza/Wheel.h"
 #include "dadaridoza/daDariDozaEvents.h"
+#include "dadaridoza/platform/collection.h"
 #include "dadaridoza/platform/color.h"
 #include "dadaridoza/platform/user_control.h"
 #include "dadaridoza/platform/textbox.h"
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -518,6 +520,22 @@ public:
     // The window's notifications (window_notifications.cpp).
     void MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
     void DblClick() override;
+    // ---- content file, automatic column widths (config/) ----
+    // Writes every cell's text, and with bSaveItemProperties its other fields and pictures,
+    // to a content file. The old file is replaced only once the new one is complete, so a
+    // failed save (False) leaves it as it was.
+    platform::VBool ContentSave(const std::string& sFilename,
+                                platform::VBool bSaveItemProperties = platform::VFalse);
+    // Replaces the rows by those of a content file; the stored cell properties are applied
+    // when the file has them and bReadItemPropertiesIfExists is True. The whole file is
+    // checked before the list changes: a missing, unreadable or malformed file gives False
+    // and leaves the list as it was.
+    platform::VBool ContentInput(const std::string& sFilename,
+                                 platform::VBool bReadItemPropertiesIfExists = platform::VFalse);
+    // Fits the columns named in lColumns (numbers from 1, in any form whose text is the
+    // number; none named: every column) to the widest text the last repaints drew in them or
+    // to the caption, whichever is wider, plus 10 pixels.
+    void AutoColumnSize(const platform::Array<platform::Variant>& lColumns = {});
 
     // The shared instance fields; public so that every subsystem's code and the tests reach them.
     ListViewState state_;
@@ -843,6 +861,16 @@ private:
     };
     EditorHookup editorHookup_{*this};
     friend struct InteractionTestAccess;
+    // ---- content file (config/) ----
+    // The format version written into the header.
+    std::int16_t SaveVersion();
+    // A picture's file bytes (as the platform saves it), their number in count.
+    std::string GetPictureString(const PicturePtr& picture, std::int32_t& count);
+    // The picture made from file bytes; none when they are no picture.
+    PicturePtr GetStringPicture(std::string_view bytes);
+    // Writes the text in the ANSI code page, with no line break after it.
+    void TextSave(const std::string& filename, std::string_view text);
+    friend struct ContentFileTestAccess;
 };
 
 } // namespace dadaridoza

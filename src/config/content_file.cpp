@@ -1,0 +1,397 @@
+// The content file: ContentSave writes the cells (texts, and on request their properties and
+// pictures) into a file of the host's choosing, ContentInput reads such a file back into the
+// list's rows. Saving builds the whole file in memory and hands it to the platform's
+// replacing writer; loading reads the whole file, checks every record of it, and only then
+// clears and refills the rows, so a bad file leaves the list as it was.
+//
+// Both work on the cells directly rather than through the Item... properties: the result is
+// the same, with no per-cell procedure, index conversion or repaint request, and cells that
+// share a style keep sharing it.
+#include <new>
+#include <span>
+#include <unistd.h>
+#include <unordered_map>
+#include <vector>
+
+#include "config/content_file_format.h"
+#include "config/list_view_helpers.h"
+#include "config/settings_support.h"
+#include "core/procedure.h"
+#include "dadaridoza/daDariDoza.h"
+#include "dadaridoza/platform/codepage.h"
+#include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/files.h"
+#include "dadaridoza/platform/font.h"
+#include "dadaridoza/platform/picture.h"
+
+namespace dadaridoza {
+
+using platform::Variant;
+using platform::VBool;
+
+namespace {
+
+constexpr OLE_COLOR kGreyText = 0x80000011;
+constexpr OLE_COLOR kButtonFace = 0x8000000F;
+
+bool IsAscii(std::string_view s) noexcept {
+    for (const char ch : s)
+        if (static_cast<unsigned char>(ch) >= 0x80) return false;
+    return true;
+}
+
+// Texts in the file are in the ANSI code page; most are plain ASCII, which needs no
+// conversion either way.
+std::string_view ToAnsi(std::string_view utf8, std::string& scratch) {
+    if (IsAscii(utf8)) return utf8;
+    scratch = platform::Utf8ToCp1252(utf8);
+    return scratch;
+}
+
+std::string_view FromAnsi(std::string_view ansi, std::string& scratch) {
+    if (IsAscii(ansi)) return ansi;
+    scratch = platform::Cp1252ToUtf8(ansi);
+    return scratch;
+}
+
+// The byte of an alignment; a value that does not fit cannot be stored.
+std::uint8_t AlignmentByte(cItemAlign value) {
+    const auto v = static_cast<std::int32_t>(value);
+    if (v < 0 || v > 255) platform::RaiseError(platform::err::Overflow);
+    return static_cast<std::uint8_t>(v);
+}
+
+// AutoRedraw and AutoCheckScroll are off while the rows are refilled and get their values
+// back on every way out, a failure included. Set directly: no setter runs.
+class SwitchesOff {
+  public:
+    explicit SwitchesOff(ListViewState& s)
+        : s_(s), autoRedraw_(s.AutoRedraw), autoCheckScroll_(s.AutoCheckScroll) {
+        s.AutoRedraw = platform::VFalse;
+        s.AutoCheckScroll = platform::VFalse;
+    }
+    SwitchesOff(const SwitchesOff&) = delete;
+    SwitchesOff& operator=(const SwitchesOff&) = delete;
+    ~SwitchesOff() { Restore(); }
+    void Restore() noexcept {
+        s_.AutoRedraw = autoRedraw_;
+        s_.AutoCheckScroll = autoCheckScroll_;
+    }
+
+  private:
+    ListViewState& s_;
+    VBool autoRedraw_;
+    VBool autoCheckScroll_;
+};
+
+// A row count without records (a file of C = 0) is not bounded by the file's size. Rows the
+// machine cannot hold are refused before the list is touched: a request beyond its memory
+// fails at once instead of being granted on paper and failing midway.
+void EnsureRowsFit(std::int64_t rows, std::int32_t columns) {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return;
+    const long double memory = static_cast<long double>(pages) * static_cast<long double>(pageSize);
+    const long double perRow = static_cast<long double>(sizeof(ListViewRow)) +
+                               static_cast<long double>(columns) * sizeof(ListViewItem);
+    if (static_cast<long double>(rows) * perRow > memory) throw std::bad_alloc();
+}
+
+// Styles met while reading cell properties: cells with equal properties share one.
+class StyleCache {
+  public:
+    CellStyleRef Get(const CellStyleFields& fields) {
+        for (std::size_t i = 0; i < styles_.size(); ++i) {
+            const std::size_t at = (last_ + styles_.size() - i) % styles_.size();
+            if (static_cast<const CellStyleFields&>(*styles_[at]) == fields) {
+                last_ = at;
+                return styles_[at];
+            }
+        }
+        CellStyleRef made = CellStyleRef::Make(fields);
+        if (styles_.size() < kKept) {
+            styles_.push_back(made);
+            last_ = styles_.size() - 1;
+        } else {
+            last_ = (last_ + 1) % kKept;
+            styles_[last_] = made;
+        }
+        return made;
+    }
+
+  private:
+    static constexpr std::size_t kKept = 16;
+    std::vector<CellStyleRef> styles_;
+    std::size_t last_ = 0;
+};
+
+} // namespace
+
+std::int16_t daDariDoza::SaveVersion() {
+    Procedure p{"SaveVersion", kUserControl, kListModule};
+    std::int16_t result = 0;
+    p.run([&] { p.step(10, [&] { result = content::kVersion; }); });
+    return result;
+}
+
+std::string daDariDoza::GetPictureString(const PicturePtr& picture, std::int32_t& count) {
+    Procedure p{"GetPictureString", kUserControl, kListModule};
+    std::string result;
+    count = 0;
+    p.run([&] {
+        p.step(10, [&] {
+            if (!picture) platform::RaiseError(platform::err::ObjectNotSet);
+            const std::vector<std::uint8_t> bytes = platform::SavePictureToBytes(*picture);
+            result.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            count = static_cast<std::int32_t>(result.size());
+        });
+    });
+    return result;
+}
+
+PicturePtr daDariDoza::GetStringPicture(std::string_view bytes) {
+    Procedure p{"GetStringPicture", kUserControl, kListModule};
+    PicturePtr result;
+    p.run([&] {
+        p.step(10, [&] {
+            if (bytes.empty()) platform::RaiseError(platform::kErrInvalidPicture);
+            result = platform::LoadPictureFromBytes(std::span<const std::uint8_t>(
+                reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        });
+    });
+    return result;
+}
+
+void daDariDoza::TextSave(const std::string& filename, std::string_view text) {
+    Procedure p{"TextSave", kUserControl, kListModule};
+    p.run([&] { p.step(10, [&] { platform::WriteFileReplacing(filename, platform::Utf8ToCp1252(text)); }); });
+}
+
+VBool daDariDoza::ContentSave(const std::string& sFilename, VBool bSaveItemProperties) {
+    Procedure p{"ContentSave", kUserControl, kListModule};
+    VBool result = platform::VFalse;
+    p.run([&] {
+        const bool properties = bSaveItemProperties.IsTrue();
+        std::string image;
+        // The file is built whole in memory; a failure anywhere (a tag without a text form,
+        // an alignment that does not fit its byte) writes nothing.
+        if (!p.step(10, [&] {
+                content::Header header;
+                header.version = SaveVersion();
+                header.rows = RowsCount();
+                header.columns = ColumnsCount();
+                header.properties = properties;
+                std::int64_t expected = static_cast<std::int64_t>(header.Records()) *
+                                        static_cast<std::int64_t>(content::kSmallestRecord);
+                image.reserve(content::kHeaderSize + static_cast<std::size_t>(expected));
+                content::ContentWriter out(image);
+                out.Header(header);
+                if (header.Records() == 0) return;
+
+                std::string scratch;
+                // Cells often share their pictures: the bytes of each are made once.
+                std::unordered_map<const platform::Picture*, std::string> pictureBytes;
+                auto picture = [&](const PicturePtr& pic) {
+                    if (!pic) {
+                        out.Byte(0);
+                        return;
+                    }
+                    auto found = pictureBytes.find(pic.get());
+                    if (found == pictureBytes.end()) {
+                        std::int32_t count = 0;
+                        found = pictureBytes.emplace(pic.get(), GetPictureString(pic, count)).first;
+                    }
+                    out.Byte(1);
+                    out.Text(found->second);
+                };
+                for (std::int32_t c = 0; c < header.columns; ++c) {
+                    for (std::int32_t r = 0; r < header.rows; ++r) {
+                        ListViewRow& row = state_.Rows.at(r);
+                        if (static_cast<std::size_t>(c) >= row.Items.size())
+                            platform::RaiseError(platform::err::SubscriptOutOfRange);
+                        const ListViewItem& cell = row.Items[static_cast<std::size_t>(c)];
+                        out.Text(ToAnsi(cell.TextView(), scratch));
+                        if (!properties) continue;
+                        const CellStyleFields& st = cell.Style();
+                        out.Boolean(cell.Enabled().IsTrue());
+                        out.Boolean(st.FontBold.IsTrue());
+                        out.Boolean(st.FontItalic.IsTrue());
+                        out.Boolean(st.FontUnderline.IsTrue());
+                        out.Boolean(st.FontStrikethrough.IsTrue());
+                        out.Float32(st.FontSize);
+                        out.Text(ToAnsi(st.FontName, scratch));
+                        out.Boolean(st.AllowEdit.IsTrue());
+                        out.Byte(AlignmentByte(st.Alignment));
+                        out.Text(ToAnsi(cell.HasExtras() ? cell.Tag().ToString() : std::string(),
+                                        scratch));
+                        // Plain colours are their bits; the three that may hold "def" go
+                        // through the colour word.
+                        out.Int32(static_cast<std::int32_t>(st.ForeColor));
+                        out.Int32(basListView::ColorWord(st.ForeColorSelect));
+                        out.Int32(static_cast<std::int32_t>(st.ForeColorDis));
+                        out.Int32(basListView::ColorWord(st.BackColor));
+                        out.Int32(basListView::ColorWord(st.BackColorSelect));
+                        out.Int32(static_cast<std::int32_t>(st.BackColorDis));
+                        out.Byte(AlignmentByte(st.IconAlignment));
+                        picture(cell.Icon());
+                        picture(cell.IconSelected());
+                    }
+                }
+            }))
+            p.leave();
+        if (!p.step(20, [&] { platform::WriteFileReplacing(sFilename, image); })) p.leave();
+        result = platform::VTrue;
+    });
+    return result;
+}
+
+VBool daDariDoza::ContentInput(const std::string& sFilename, VBool bReadItemPropertiesIfExists) {
+    Procedure p{"ContentInput", kUserControl, kListModule};
+    VBool result = platform::VFalse;
+    p.run([&] {
+        // A name that finds nothing changes nothing and reports nothing.
+        bool exists = false;
+        p.step(10, [&] { exists = basListView::FileExists(Variant(sFilename)).IsTrue(); });
+        if (!exists) p.leave();
+
+        SwitchesOff switches(state_);
+        // Everything up to the clearing can fail without touching the list; with SilentError
+        // on such a failure still ends the load (False), for there is nothing sound to read.
+        std::string bytes;
+        if (!p.step(20, [&] { bytes = platform::ReadWholeFile(sFilename); })) p.leave();
+        content::Header header;
+        if (!p.step(30, [&] { header = content::CheckContentFile(bytes); })) p.leave();
+
+        const bool applyProperties = header.properties && bReadItemPropertiesIfExists.IsTrue();
+        std::int32_t listColumns = 0;
+        CellStyleRef resetStyle;
+        std::vector<ListViewRow> reserved;
+        if (!p.step(40, [&] {
+                listColumns = ColumnsCount();
+                // The values a cell gets when the file's properties are not applied.
+                const auto font = DefaultItemFont();
+                if (!font) platform::RaiseError(platform::err::ObjectNotSet);
+                CellStyleFields reset;
+                reset.FontBold = font->Bold();
+                reset.FontItalic = font->Italic();
+                reset.FontUnderline = font->Underline();
+                reset.FontStrikethrough = font->Strikethrough();
+                reset.FontSize = font->Size();
+                reset.FontName = font->Name();
+                reset.AllowEdit = AllowEdit();
+                reset.Alignment = cItemLeft;
+                reset.ForeColor = 0;
+                reset.ForeColorSelect = Variant(DefaultColorMarker);
+                reset.ForeColorDis = kGreyText;
+                reset.BackColor = Variant(DefaultColorMarker);
+                reset.BackColorSelect = Variant(DefaultColorMarker);
+                reset.BackColorDis = kButtonFace;
+                reset.IconAlignment = cItemLeft;
+                resetStyle = CellStyleRef::Make(reset);
+                // RowsAdd adds nothing to a list without columns.
+                if (header.rows > 0 && listColumns > 0) {
+                    EnsureRowsFit(header.rows, listColumns);
+                    reserved.reserve(static_cast<std::size_t>(header.rows));
+                }
+            }))
+            p.leave();
+
+        p.step(50, [&] { RowsClear(); });
+        if (header.rows > 0 && listColumns > 0) {
+            bool complete = false;
+            p.step(60, [&] {
+                for (std::int32_t r = 0; r < header.rows; ++r) {
+                    RowsAdd(-1, ",", "");
+                    if (RowsCount() != r + 1) return; // RowsAdd has reported why
+                    if (r == 0) {
+                        // The first row made the table; from here it grows into the room
+                        // reserved before the clearing.
+                        reserved.push_back(std::move(state_.Rows.records().front()));
+                        state_.Rows.records().swap(reserved);
+                    }
+                }
+                complete = true;
+            });
+            if (!complete) p.leave();
+        }
+
+        p.step(70, [&] {
+            const std::int32_t rowsNow = RowsCount();
+            const std::int32_t columnsNow = ColumnsCount();
+            content::ContentReader reader(bytes);
+            reader.Header();
+            content::CellRecord record;
+            std::string text, fontName, tag;
+            StyleCache styles;
+            bool missingReported = false;
+            // Cells often share their pictures: equal bytes are made into one picture
+            // object (pictures never change, so sharing is safe), and bytes that are no
+            // picture are reported once.
+            std::unordered_map<std::string_view, PicturePtr> pictures;
+            auto picture = [&](const content::PictureField& f) -> PicturePtr {
+                if (!f.present) return nullptr;
+                auto found = pictures.find(f.bytes);
+                if (found == pictures.end())
+                    found = pictures.emplace(f.bytes, GetStringPicture(f.bytes)).first;
+                return found->second;
+            };
+            for (std::int32_t c = 1; c <= header.columns && header.rows > 0; ++c) {
+                for (std::int32_t r = 1; r <= header.rows; ++r) {
+                    reader.Record(header.properties, record);
+                    const std::string_view textUtf8 = FromAnsi(record.text, text);
+                    if (r > rowsNow || c > columnsNow) {
+                        // A cell the list does not have: its record is read and dropped, and
+                        // the cell operation reports the first such cell only.
+                        if (!missingReported) {
+                            missingReported = true;
+                            ItemText(Variant(r), Variant(c), textUtf8);
+                        }
+                        continue;
+                    }
+                    ListViewItem& target = state_.Rows[static_cast<std::size_t>(r - 1)]
+                                               .Items[static_cast<std::size_t>(c - 1)];
+                    if (!applyProperties) {
+                        ListViewItem cell(textUtf8, resetStyle);
+                        cell.Enabled(platform::VTrue);
+                        // The tag loses its type: an empty text, not an empty value.
+                        cell.Tag(Variant(std::string()));
+                        target = std::move(cell);
+                        continue;
+                    }
+                    CellStyleFields fields;
+                    fields.FontBold = VBool(record.bold);
+                    fields.FontItalic = VBool(record.italic);
+                    fields.FontUnderline = VBool(record.underline);
+                    fields.FontStrikethrough = VBool(record.strikethrough);
+                    fields.FontSize = record.fontSize;
+                    fields.FontName = FromAnsi(record.fontName, fontName);
+                    fields.AllowEdit = VBool(record.allowEdit);
+                    fields.Alignment = static_cast<cItemAlign>(record.alignment);
+                    // Only the three colours that can hold "def" read its word as the marker;
+                    // in the others 999999999 is a colour like any other.
+                    fields.ForeColor = static_cast<OLE_COLOR>(record.foreColor);
+                    fields.ForeColorSelect = basListView::HTML2VBColor(record.foreColorSelect);
+                    fields.ForeColorDis = static_cast<OLE_COLOR>(record.foreColorDis);
+                    fields.BackColor = basListView::HTML2VBColor(record.backColor);
+                    fields.BackColorSelect = basListView::HTML2VBColor(record.backColorSelect);
+                    fields.BackColorDis = static_cast<OLE_COLOR>(record.backColorDis);
+                    fields.IconAlignment = static_cast<cItemAlign>(record.iconAlignment);
+                    ListViewItem cell(textUtf8, styles.Get(fields));
+                    cell.Enabled(VBool(record.enabled));
+                    cell.Tag(Variant(std::string(FromAnsi(record.tag, tag))));
+                    cell.Icon(picture(record.icon));
+                    cell.IconSelected(picture(record.iconSelected));
+                    target = std::move(cell);
+                }
+            }
+        });
+        // A load that met a failure of its own (skipped with SilentError on) is no success.
+        if (!p.failed()) result = platform::VTrue;
+        switches.Restore();
+        p.step(80, [&] { CheckScroll(); });
+        p.step(90, [&] { Redraw(); });
+    });
+    return result;
+}
+
+} // namespace dadaridoza

@@ -1,0 +1,498 @@
+// The content file: its bytes, round trips with and without the cell properties into lists
+// of the same, more and fewer columns, the colour words, files that are cut short or forged
+// (refused whole, the list untouched), saves that fail (the old file kept), and the helpers.
+#include "config_fixture.h"
+
+#include "config/list_view_helpers.h"
+#include "dadaridoza/platform/files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dadaridoza {
+
+struct ContentFileTestAccess {
+    static std::int16_t SaveVersion(daDariDoza& l) { return l.SaveVersion(); }
+    static std::string GetPictureString(daDariDoza& l, const PicturePtr& p, std::int32_t& n) {
+        return l.GetPictureString(p, n);
+    }
+    static PicturePtr GetStringPicture(daDariDoza& l, std::string_view b) {
+        return l.GetStringPicture(b);
+    }
+    static void TextSave(daDariDoza& l, const std::string& f, std::string_view t) {
+        l.TextSave(f, t);
+    }
+};
+
+namespace testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Access = ContentFileTestAccess;
+
+// Little-endian field bytes, for the expected files.
+std::string I16(std::int16_t v) {
+    return std::string(reinterpret_cast<const char*>(&v), 2);
+}
+std::string I32(std::int32_t v) {
+    return std::string(reinterpret_cast<const char*>(&v), 4);
+}
+std::string F32(float v) {
+    return std::string(reinterpret_cast<const char*>(&v), 4);
+}
+std::string Text(std::string_view ansi) {
+    return I32(static_cast<std::int32_t>(ansi.size())) + std::string(ansi);
+}
+std::string Header(std::int32_t rows, std::int32_t columns, bool properties) {
+    return I16(275) + I32(rows) + I32(columns) + I16(properties ? -1 : 0);
+}
+std::string Byte(int v) {
+    return std::string(1, static_cast<char>(v));
+}
+
+// Every stored field of a cell, as one line, so a mismatch shows which field differs.
+std::string Describe(daDariDoza& l, int r, int c) {
+    auto v = [](const Variant& x) {
+        return std::to_string(static_cast<int>(x.Type())) + ":" +
+               (x.IsNull() ? std::string("null") : x.ToString());
+    };
+    auto pic = [](const PicturePtr& p) {
+        return p ? std::to_string(p->PixelWidth()) + "x" + std::to_string(p->PixelHeight()) +
+                       "/" + std::to_string(p->PixelAt(0, 0))
+                 : std::string("none");
+    };
+    return l.ItemText(r, c) + "|en" + std::to_string(l.ItemEnabled(r, c).raw()) + "|b" +
+           std::to_string(l.ItemFontBold(r, c).raw()) + "|i" +
+           std::to_string(l.ItemFontItalic(r, c).raw()) + "|u" +
+           std::to_string(l.ItemFontUnderline(r, c).raw()) + "|s" +
+           std::to_string(l.ItemFontStrikethrough(r, c).raw()) + "|" +
+           std::to_string(l.ItemFontSize(r, c)) + "|" + l.ItemFontName(r, c) + "|ed" +
+           std::to_string(l.ItemAllowEdit(r, c).raw()) + "|al" +
+           std::to_string(l.ItemAlignment(r, c)) + "|tag " + v(l.ItemTag(r, c)) + "|fc" +
+           std::to_string(l.ItemForeColor(r, c)) + "|fs " + v(l.ItemForeColorSelect(r, c)) +
+           "|fd " + v(l.ItemForeColorDis(r, c)) + "|bc " + v(l.ItemBackColor(r, c)) + "|bs " +
+           v(l.ItemBackColorSelect(r, c)) + "|bd " + v(l.ItemBackColorDis(r, c)) + "|ia" +
+           std::to_string(l.ItemIconAlignment(r, c)) + "|" + pic(l.ItemIcon(r, c)) + "|" +
+           pic(l.ItemIconSelected(r, c));
+}
+
+class ContentFileTest : public ConfigTest {
+  protected:
+    void SetUp() override {
+        ConfigTest::SetUp();
+        dir = fs::temp_directory_path() /
+              ("content_file_test_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        list->DefaultItemFont(platform::Font::Create("DejaVu Sans", 8.25f));
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        ConfigTest::TearDown();
+    }
+    std::string path(const char* name) const { return (dir / name).string(); }
+    std::string Read(const std::string& file) { return platform::ReadWholeFile(file); }
+    // Test files need no trip to the disk.
+    void Write(const std::string& file, std::string_view bytes) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // Columns "c1".."cN" and rows of texts "a,b,c".
+    static void Fill(daDariDoza& l, int columns, const std::vector<std::string>& rows) {
+        for (int c = 1; c <= columns; ++c)
+            l.ColumnsAdd("c" + std::to_string(c));
+        for (const auto& r : rows)
+            l.RowsAdd(-1, ",", r);
+    }
+
+    // Every property of cell (1, 1) set to a non-default value, a picture in both icons.
+    void DecorateFirstCell(daDariDoza& l) {
+        l.ItemText(1, 1, "Käse");
+        l.ItemEnabled(1, 1, VBool(false));
+        l.ItemFontBold(1, 1, VBool(true));
+        l.ItemFontItalic(1, 1, VBool(true));
+        l.ItemFontUnderline(1, 1, VBool(true));
+        l.ItemFontStrikethrough(1, 1, VBool(true));
+        l.ItemFontSize(1, 1, 12.5f);
+        l.ItemFontName(1, 1, "Liberation Serif");
+        l.ItemAllowEdit(1, 1, VBool(true));
+        l.ItemAlignment(1, 1, cItemRight);
+        l.ItemTag(1, 1, Variant(42));
+        l.ItemForeColor(1, 1, 0x123456);
+        l.ItemForeColorSelect(1, 1, Variant(0x00FF00));
+        l.ItemForeColorDis(1, 1, Variant(0x8000000F));
+        l.ItemBackColor(1, 1, Variant("def"));
+        l.ItemBackColorSelect(1, 1, Variant(0x0000FF));
+        l.ItemBackColorDis(1, 1, Variant(0x654321));
+        l.ItemIconAlignment(1, 1, cItemCenter);
+        l.ItemIcon(1, 1, icon);
+        l.ItemIconSelected(1, 1, platform::Picture::Solid(2, 3, 0x0000FF));
+    }
+
+    // The reset cell of a load that does not apply properties: the fixture's font, the
+    // list's AllowEdit, ForeColor 0 whatever DefaultItemForeColor says, an empty text as tag.
+    static std::string ResetCell(const std::string& text, int allowEdit = 0) {
+        return text + "|en-1|b0|i0|u0|s0|8.250000|DejaVu Sans|ed" + std::to_string(allowEdit) +
+               "|al0|tag 8:|fc0|fs 8:def|fd "
+               "3:-2147483631|bc 8:def|bs 8:def|bd 3:-2147483633|ia0|none|none";
+    }
+
+    std::vector<std::string> Cells(daDariDoza& l) {
+        std::vector<std::string> out;
+        for (int r = 1; r <= l.RowsCount(); ++r)
+            for (int c = 1; c <= l.ColumnsCount(); ++c)
+                out.push_back(Describe(l, r, c));
+        return out;
+    }
+
+    fs::path dir;
+    PicturePtr icon = platform::Picture::Solid(4, 4, 0x3366CC);
+};
+
+TEST_F(ContentFileTest, WritesTheHeaderAndTheRecordsColumnByColumn) {
+    Fill(*list, 3, {"abc,b1,c1", "a2,b2,é"});
+    ASSERT_TRUE(list->ContentSave(path("f.dat")).IsTrue());
+    const std::string expected = Header(2, 3, false) + Text("abc") + Text("a2") + Text("b1") +
+                                 Text("b2") + Text("c1") + Text("\xE9");
+    EXPECT_EQ(Read(path("f.dat")), expected);
+    EXPECT_EQ(expected.substr(12, 7), std::string("\x03\x00\x00\x00" "abc", 7));
+    EXPECT_EQ(Access::SaveVersion(*list), 275);
+}
+
+TEST_F(ContentFileTest, WritesEveryPropertyOfARecord) {
+    Fill(*list, 1, {""});
+    DecorateFirstCell(*list);
+    ASSERT_TRUE(list->ContentSave(path("f.dat"), VBool(true)).IsTrue());
+    std::int32_t n = 0;
+    const std::string iconBytes = Access::GetPictureString(*list, icon, n);
+    ASSERT_EQ(n, static_cast<std::int32_t>(iconBytes.size()));
+    ASSERT_EQ(iconBytes.substr(0, 2), "BM");
+    const std::string selectedBytes =
+        Access::GetPictureString(*list, list->ItemIconSelected(1, 1), n);
+    const std::string expected =
+        Header(1, 1, true) + Text("K\xE4se") + I16(0) + I16(-1) + I16(-1) + I16(-1) + I16(-1) +
+        F32(12.5f) + Text("Liberation Serif") + I16(-1) + Byte(2) + Text("42") +
+        I32(0x123456) + I32(0x00FF00) + I32(static_cast<std::int32_t>(0x8000000F)) +
+        I32(999999999) + I32(0x0000FF) + I32(0x654321) + Byte(1) + Byte(1) + Text(iconBytes) +
+        Byte(1) + Text(selectedBytes);
+    EXPECT_EQ(Read(path("f.dat")), expected);
+    // Without pictures a record takes 56 bytes and its texts.
+    list->ItemIcon(1, 1, nullptr);
+    list->ItemIconSelected(1, 1, nullptr);
+    ASSERT_TRUE(list->ContentSave(path("f.dat"), VBool(true)).IsTrue());
+    EXPECT_EQ(Read(path("f.dat")).size(), 12u + 56u + 4u + 16u + 2u);
+}
+
+TEST_F(ContentFileTest, RoundTripsIntoListsOfTheSameMoreAndFewerColumns) {
+    Fill(*list, 3, {"a1,b1,c1", "a2,b2,c2"});
+    DecorateFirstCell(*list);
+    list->ItemIcon(2, 3, icon);
+    const std::string original = Describe(*list, 1, 1);
+    ASSERT_TRUE(list->ContentSave(path("p.dat"), VBool(true)).IsTrue());
+    ASSERT_TRUE(list->ContentSave(path("t.dat")).IsTrue());
+
+    struct Case {
+        const char* file;
+        int columns;
+        bool readProperties;
+        bool propertiesBack;
+    };
+    for (const Case& k : {Case{"p.dat", 3, true, true}, Case{"p.dat", 4, true, true},
+                          Case{"p.dat", 2, true, true}, Case{"p.dat", 3, false, false},
+                          Case{"t.dat", 3, true, false}}) {
+        SCOPED_TRACE(std::string(k.file) + " into " + std::to_string(k.columns) + " columns" +
+                     (k.readProperties ? " with properties" : ""));
+        daDariDoza& other = form.AddControl<daDariDoza>(
+            "L" + std::to_string(k.columns) + k.file + (k.readProperties ? "p" : ""), 0, 0, 4800,
+            3000);
+        other.DefaultItemFont(platform::Font::Create("DejaVu Sans", 8.25f));
+        // Where a reset cell differs from a new one.
+        other.AllowEdit(VBool(true));
+        other.DefaultItemForeColor(0x112233);
+        Fill(other, k.columns, {"x,x,x,x", "y,y,y,y", "z,z,z,z"});
+        const std::string untouchedFourth = Describe(other, 1, std::min(k.columns, 4));
+        reports.clear();
+        EXPECT_TRUE(other.ContentInput(path(k.file), VBool(k.readProperties)).IsTrue());
+        ASSERT_EQ(other.RowsCount(), 2);
+        // The tag comes back as text; everything else as it was.
+        std::string expected = original;
+        expected.replace(expected.find("tag 3:42"), 8, "tag 8:42");
+        EXPECT_EQ(Describe(other, 1, 1), k.propertiesBack ? expected : ResetCell("Käse", -1));
+        EXPECT_EQ(other.ItemText(2, 2), "b2");
+        if (k.columns >= 3) {
+            EXPECT_EQ(other.ItemIcon(2, 3) != nullptr, k.propertiesBack);
+            if (k.propertiesBack) {
+                EXPECT_EQ(other.ItemIcon(2, 3), other.ItemIcon(1, 1)) << "equal bytes, one picture";
+            }
+        }
+        if (k.columns == 4) {
+            // The fourth column keeps what RowsAdd gave its cells.
+            auto fields = [](const std::string& d) { return d.substr(d.find('|')); };
+            EXPECT_EQ(fields(Describe(other, 1, 4)), fields(untouchedFourth));
+            EXPECT_EQ(other.ItemText(1, 4), "");
+            EXPECT_EQ(other.ItemForeColor(1, 4), 0x112233u);
+        }
+        if (k.columns == 2) {
+            ASSERT_EQ(Reports().size(), 1u) << "one report for the whole surplus column";
+            EXPECT_EQ(Reports()[0], std::make_pair(9, std::string("ItemText")));
+        } else {
+            EXPECT_TRUE(Reports().empty());
+        }
+    }
+}
+
+TEST_F(ContentFileTest, ColourWordsComeBackAsTheirFieldCanHoldThem) {
+    struct Case {
+        Variant given;
+        std::int32_t word;
+        std::string markerFieldBack; // ForeColorSelect, BackColor, BackColorSelect
+        std::string plainFieldBack;  // ForeColorDis, BackColorDis
+    };
+    const std::vector<Case> cases = {
+        {Variant("def"), 999999999, "8:def", ""},
+        {Variant(999999999), 999999999, "8:def", "3:999999999"},
+        {Variant(0x8000000Fu), static_cast<std::int32_t>(0x8000000F), "3:-2147483633",
+         "3:-2147483633"},
+        {Variant("red"), 0xFFFFFF, "3:16777215", ""},
+        {Variant("&HFF"), 0xFF, "3:255", "3:255"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.given.ToString());
+        list->ColumnsClear();
+        list->RowsClear();
+        Fill(*list, 1, {"x"});
+        list->ItemForeColorSelect(1, 1, k.given);
+        list->ItemBackColor(1, 1, k.given);
+        list->ItemBackColorSelect(1, 1, k.given);
+        if (!k.plainFieldBack.empty()) {
+            list->ItemForeColorDis(1, 1, k.given);
+            list->ItemBackColorDis(1, 1, k.given);
+            list->ItemForeColor(1, 1, static_cast<OLE_COLOR>(k.given.ToDouble()));
+        }
+        ASSERT_TRUE(list->ContentSave(path("c.dat"), VBool(true)).IsTrue());
+        const std::string bytes = Read(path("c.dat"));
+        // The six colour words follow text, five Booleans, size, font name, AllowEdit,
+        // alignment and tag.
+        const std::size_t colours = 12 + 5 + 10 + 4 + 4 + 11 + 2 + 1 + 4;
+        EXPECT_EQ(bytes.substr(colours + 4, 4), I32(k.word)) << "ForeColorSelect";
+        EXPECT_EQ(bytes.substr(colours + 12, 4), I32(k.word)) << "BackColor";
+        ASSERT_TRUE(list->ContentInput(path("c.dat"), VBool(true)).IsTrue());
+        auto v = [](const Variant& x) {
+            return std::to_string(static_cast<int>(x.Type())) + ":" + x.ToString();
+        };
+        EXPECT_EQ(v(list->ItemForeColorSelect(1, 1)), k.markerFieldBack);
+        EXPECT_EQ(v(list->ItemBackColor(1, 1)), k.markerFieldBack);
+        EXPECT_EQ(v(list->ItemBackColorSelect(1, 1)), k.markerFieldBack);
+        if (!k.plainFieldBack.empty()) {
+            EXPECT_EQ(v(list->ItemForeColorDis(1, 1)), k.plainFieldBack);
+            EXPECT_EQ(v(list->ItemBackColorDis(1, 1)), k.plainFieldBack);
+            EXPECT_EQ(list->ItemForeColor(1, 1), static_cast<OLE_COLOR>(k.given.ToDouble()));
+        }
+    }
+    // The painting may refuse colours such as the word "red"; the file itself reports nothing.
+    for (const auto& r : Reports())
+        EXPECT_EQ(r.second, "Redraw") << r.first;
+}
+
+TEST_F(ContentFileTest, AFileCutShortAnywhereIsRefusedAndTheListStaysAsItWas) {
+    Fill(*list, 1, {""});
+    DecorateFirstCell(*list);
+    ASSERT_TRUE(list->ContentSave(path("whole.dat"), VBool(true)).IsTrue());
+    const std::string whole = Read(path("whole.dat"));
+
+    list->ColumnsAdd("c2");
+    list->RowsAdd(-1, ",", "kept,row");
+    list->state_.AutoRedraw = VBool(true);
+    list->state_.AutoCheckScroll = VBool(false);
+    const std::vector<std::string> before = Cells(*list);
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        Write(path("cut.dat"), whole.substr(0, cut));
+        reports.clear();
+        Forget();
+        EXPECT_FALSE(list->ContentInput(path("cut.dat"), VBool(true)).IsTrue());
+        ASSERT_EQ(Reports().size(), 1u);
+        EXPECT_EQ(Reports()[0], std::make_pair(62, std::string("ContentInput")));
+        EXPECT_EQ(Cells(*list), before);
+        EXPECT_EQ(list->state_.AutoRedraw, VBool(true));
+        EXPECT_EQ(list->state_.AutoCheckScroll, VBool(false));
+        EXPECT_EQ(list->state_.EffectCalls.Redraw, 0u);
+    }
+}
+
+TEST_F(ContentFileTest, AForgedFileIsRefusedBeforeAnythingIsCleared) {
+    Fill(*list, 2, {"kept,row"});
+    const std::vector<std::string> before = Cells(*list);
+    const std::string record = Text("t");
+    const std::string props = I16(-1) + I16(0) + I16(0) + I16(0) + I16(0);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"negative text length", Header(1, 1, false) + I32(-1), 321},
+        {"huge text length", Header(1, 1, false) + I32(0x7FFFFFFF) + "abc", 62},
+        {"records that cannot fit", Header(1000, 1000, false) + record, 62},
+        {"R x C past 32 bits", Header(0x10000, 0x10000, false) + record, 62},
+        {"font size not a number",
+         Header(1, 1, true) + record + props + F32(std::numeric_limits<float>::infinity()) +
+             std::string(60, '\0'),
+         321},
+        {"negative picture length",
+         Header(1, 1, true) + record + props + F32(8) + Text("") + I16(0) + Byte(0) + Text("") +
+             std::string(24, '\0') + Byte(0) + Byte(1) + I32(-5),
+         321},
+        {"rows the machine cannot hold", Header(0x7FFFFFFF, 0, false), 7},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Write(path("forged.dat"), k.bytes);
+        reports.clear();
+        EXPECT_FALSE(list->ContentInput(path("forged.dat"), VBool(true)).IsTrue());
+        ASSERT_EQ(Reports().size(), 1u);
+        EXPECT_EQ(Reports()[0], std::make_pair(k.error, std::string("ContentInput")));
+        EXPECT_EQ(Cells(*list), before);
+    }
+}
+
+TEST_F(ContentFileTest, OnlyAFileReadWholeLoadsEvenWithErrorsSilenced) {
+    Fill(*list, 2, {"kept,row"});
+    const std::vector<std::string> before = Cells(*list);
+    fs::create_directories(dir / "folder.dat");
+    Write(path("short.dat"), Header(3, 1, false) + Text("a"));
+    for (bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "silent" : "reported");
+        Error::Global().SilentError(VBool(silent));
+        reports.clear();
+        EXPECT_FALSE(list->ContentInput(path("missing.dat")).IsTrue());
+        EXPECT_TRUE(Reports().empty()) << "a missing file is no failure";
+        EXPECT_FALSE(list->ContentInput(path("folder.dat")).IsTrue());
+        EXPECT_FALSE(list->ContentInput(path("short.dat")).IsTrue());
+        EXPECT_EQ(Reports().size(), silent ? 0u : 2u);
+        EXPECT_EQ(Cells(*list), before);
+    }
+}
+
+TEST_F(ContentFileTest, AFailedSaveKeepsTheOldFile) {
+    Fill(*list, 1, {"new"});
+    Write(path("old.dat"), "old content");
+    list->ItemTag(1, 1, Variant::MakeNull());
+    for (bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "silent" : "reported");
+        Error::Global().SilentError(VBool(silent));
+        reports.clear();
+        EXPECT_FALSE(list->ContentSave(path("old.dat"), VBool(true)).IsTrue()) << "a Null tag";
+        EXPECT_EQ(Read(path("old.dat")), "old content");
+        const std::vector<std::pair<int, std::string>> expected = {{94, "ContentSave"}};
+        if (!silent) {
+            EXPECT_EQ(Reports(), expected);
+        }
+    }
+    Error::Global().SilentError(VBool(false));
+    // Without properties the tag is not written; a read-only file still cannot be replaced.
+    ::chmod(path("old.dat").c_str(), 0444);
+    reports.clear();
+    EXPECT_FALSE(list->ContentSave(path("old.dat")).IsTrue());
+    EXPECT_EQ(Read(path("old.dat")), "old content");
+    EXPECT_EQ(Reports(), (std::vector<std::pair<int, std::string>>{{75, "ContentSave"}}));
+    ::chmod(path("old.dat").c_str(), 0644);
+    EXPECT_TRUE(list->ContentSave(path("old.dat")).IsTrue());
+    EXPECT_EQ(Read(path("old.dat")), Header(1, 1, false) + Text("new"));
+}
+
+TEST_F(ContentFileTest, TablesWithoutRowsOrColumns) {
+    // Columns, no rows: the header alone; reading it clears the rows.
+    Fill(*list, 2, {});
+    ASSERT_TRUE(list->ContentSave(path("norows.dat")).IsTrue());
+    EXPECT_EQ(Read(path("norows.dat")), Header(0, 2, false));
+    // Rows, no columns: R and C = 0; read into a list with columns, R rows as RowsAdd makes.
+    Fill(*list, 0, {"a", "b", "c"});
+    list->ColumnsClear();
+    ASSERT_TRUE(list->ContentSave(path("nocols.dat")).IsTrue());
+    EXPECT_EQ(Read(path("nocols.dat")), Header(3, 0, false));
+    Fill(*list, 2, {"x,y"});
+    ASSERT_TRUE(list->ContentInput(path("norows.dat")).IsTrue());
+    EXPECT_EQ(list->RowsCount(), 0);
+    Forget();
+    ASSERT_TRUE(list->ContentInput(path("nocols.dat")).IsTrue());
+    EXPECT_EQ(list->RowsCount(), 3);
+    EXPECT_TRUE(list->ItemTag(3, 2).IsEmpty()) << "a new cell, not a reset one";
+    EXPECT_EQ(list->state_.EffectCalls.Redraw, 1u);
+    EXPECT_EQ(list->state_.EffectCalls.CheckScroll, 1u);
+
+    // A list without columns: no rows, one report for all the cells, and still True.
+    Fill(*list, 2, {"a,b", "c,d"});
+    ASSERT_TRUE(list->ContentSave(path("two.dat"), VBool(true)).IsTrue());
+    list->RowsClear();
+    list->ColumnsClear();
+    reports.clear();
+    EXPECT_TRUE(list->ContentInput(path("two.dat"), VBool(true)).IsTrue());
+    EXPECT_EQ(list->RowsCount(), 0);
+    EXPECT_EQ(Reports(), (std::vector<std::pair<int, std::string>>{{9, "ItemText"}}));
+}
+
+TEST_F(ContentFileTest, LoadingKeepsTheSwitchesAndRepaintsOnce) {
+    Fill(*list, 2, {"a,b", "c,d"});
+    ASSERT_TRUE(list->ContentSave(path("f.dat")).IsTrue());
+    // Any version is read the same way.
+    std::string bytes = Read(path("f.dat"));
+    bytes.replace(0, 2, I16(7));
+    Write(path("v7.dat"), bytes);
+    list->state_.AutoRedraw = VBool(false);
+    list->state_.AutoCheckScroll = VBool(false);
+    Forget();
+    ASSERT_TRUE(list->ContentInput(path("v7.dat")).IsTrue());
+    EXPECT_EQ(list->ItemText(2, 2), "d");
+    EXPECT_EQ(list->state_.AutoRedraw, VBool(false));
+    EXPECT_EQ(list->state_.AutoCheckScroll, VBool(false));
+    EXPECT_EQ(list->state_.EffectCalls.Redraw, 1u);
+    EXPECT_EQ(list->state_.EffectCalls.CheckScroll, 1u);
+    EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(ContentFileTest, Helpers) {
+    using namespace basListView;
+    EXPECT_EQ(GetCorrectColor("def"), 999999999);
+    EXPECT_EQ(GetCorrectColor("Def"), 0xFFFFFF);
+    EXPECT_EQ(GetCorrectColor(""), 0xFFFFFF);
+    EXPECT_EQ(GetCorrectColor("255"), 255);
+    EXPECT_EQ(GetCorrectColor("2147483663"), static_cast<std::int32_t>(0x8000000F));
+    EXPECT_EQ(GetCorrectColor("-2147483633"), static_cast<std::int32_t>(0x8000000F));
+    EXPECT_EQ(HTML2VBColor(999999999), Variant("def"));
+    EXPECT_EQ(HTML2VBColor(-2147483633), Variant(-2147483633));
+
+    Write(path("one.txt"), "x");
+    fs::create_directories(dir / "sub");
+    EXPECT_TRUE(FileExists(Variant(path("one.txt"))).IsTrue());
+    EXPECT_TRUE(FileExists(Variant(path("sub"))).IsTrue()) << "a folder counts";
+    EXPECT_TRUE(FileExists(Variant(path("o?e.*"))).IsTrue()) << "a pattern matches";
+    EXPECT_FALSE(FileExists(Variant(path("two.txt"))).IsTrue());
+    EXPECT_FALSE(FileExists(Variant("")).IsTrue());
+
+    // TextSave: the ANSI code page, no line break after the text.
+    Access::TextSave(*list, path("t.txt"), "Grüße");
+    EXPECT_EQ(Read(path("t.txt")), "Gr\xFC\xDF" "e");
+
+    // Pictures through bytes; bytes that are no picture are reported and give none.
+    std::int32_t n = 0;
+    const std::string bmp = Access::GetPictureString(*list, icon, n);
+    const PicturePtr back = Access::GetStringPicture(*list, bmp);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->PixelAt(3, 3), icon->PixelAt(3, 3));
+    reports.clear();
+    EXPECT_FALSE(Access::GetStringPicture(*list, ""));
+    EXPECT_FALSE(Access::GetStringPicture(*list, "not a picture"));
+    EXPECT_EQ(Reports(), (std::vector<std::pair<int, std::string>>{{481, "GetStringPicture"},
+                                                                   {481, "GetStringPicture"}}));
+}
+
+} // namespace
+} // namespace testing
+} // namespace dadaridoza
