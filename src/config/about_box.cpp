@@ -103,6 +103,10 @@ VandrelAbout& VandrelAbout::Instance() {
 
 VandrelAbout::~VandrelAbout() = default;
 
+void VandrelAbout::DestroyRetired() {
+    if (retired_ && !retired_->InUseInTree()) retired_.reset();
+}
+
 Window* VandrelAbout::window() const { return window_ ? &window_->window() : nullptr; }
 
 const VandrelAbout::Element* VandrelAbout::Find(const std::string& name, int index) const {
@@ -226,6 +230,7 @@ void VandrelAbout::Paint() {
 }
 
 void VandrelAbout::Show(bool modal) {
+    DestroyRetired();
     const bool freshLoad = !Loaded();
     if (freshLoad) {
         try {
@@ -246,6 +251,7 @@ void VandrelAbout::Show(bool modal) {
     if (Window* holder = Window::FromHandle(GetCapture()); holder && holder->Root() != &w)
         ReleaseCapture();
     MessageLoop::Instance().RunModal(w, [this] { return !Loaded(); });
+    DestroyRetired();
     if (Loaded()) {
         // The loop ended with the window still up: the host waits for no input.
         Unload();
@@ -261,6 +267,10 @@ void VandrelAbout::Unload() {
     if (!window_) return;
     // Out of the field first, so that nothing reaches the window while it goes.
     std::unique_ptr<AboutWindow> gone = std::move(window_);
+    if (gone->InUseInTree()) {
+        gone->window().Visible(false);
+        retired_ = std::move(gone);
+    }
     gone.reset();
     if (focusBefore_ && IsWindow(focusBefore_)) SetFocus(focusBefore_);
     focusBefore_ = 0;

@@ -81,6 +81,10 @@ class VandrelAbout {
     void Paint();
 
     std::unique_ptr<AboutWindow> window_;
+    // A window unloaded from inside one of its own handlers: hidden at once, destroyed once
+    // the message that ran the handler has returned.
+    std::unique_ptr<AboutWindow> retired_;
+    void DestroyRetired();
     std::vector<Element> elements_;
     platform::WindowHandle focusBefore_ = 0;
 };
