@@ -48,8 +48,8 @@ void daDariDoza::tmrMouseIn_Timer() {
         });
         // Over one of the list's child windows (a scroll bar, the editor) counts as outside.
         if (p.test(20, [&] {
-                return under == window().Handle() && rect.Left < cursor.X && cursor.X < rect.Right &&
-                       rect.Top < cursor.Y && cursor.Y < rect.Bottom;
+                return under == window().Handle() && rect.Left < cursor.X &&
+                       cursor.X < rect.Right && rect.Top < cursor.Y && cursor.Y < rect.Bottom;
             })) {
             state_.MouseIn = true;
             return;

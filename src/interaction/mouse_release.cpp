@@ -75,8 +75,8 @@ void daDariDoza::UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift, 
             // and a half icon widths; the later columns shift by the change.
             const std::int32_t R = state_.ResizeColumn;
             if (p.test(90, [&] {
-                    return !FixColumns().IsTrue() && R != -1 && state_.ColumnResizing &&
-                           R >= 0 && R < columns;
+                    return !FixColumns().IsTrue() && R != -1 && state_.ColumnResizing && R >= 0 &&
+                           R < columns;
                 })) {
                 p.step(100, [&] {
                     ColumnHeader& column = state_.Columns.at(R);
@@ -113,7 +113,8 @@ void daDariDoza::UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift, 
                         state_.SortDirection = state_.SortDirection == 0 ? 1 : 0;
                     });
                     p.step(160, [&] {
-                        Sort(H + 1, state_.SortDirection == 1 ? cAscending : cDescending, cSortText);
+                        Sort(H + 1, state_.SortDirection == 1 ? cAscending : cDescending,
+                             cSortText);
                     });
                 }
             }
@@ -155,9 +156,8 @@ void daDariDoza::UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift, 
             float h = 0;
             p.step(250, [&] { h = state_.Rows.at(r).Height; });
             if (Y > y && Y < y + h) {
-                p.step(260, [&] {
-                    RaiseEvent(&__daDariDoza::ItemUp, r + 1, state_.CurrentColumn + 1);
-                });
+                p.step(260,
+                       [&] { RaiseEvent(&__daDariDoza::ItemUp, r + 1, state_.CurrentColumn + 1); });
                 if (p.test(270, [&] {
                         return r == state_.EditRow && state_.CurrentColumn == state_.EditColumn;
                     }))
