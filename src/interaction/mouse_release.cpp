@@ -13,6 +13,7 @@
 
 #include "core/list_core_internal.h"
 #include "dadaridoza/daDariDoza.h"
+#include "dadaridoza/platform/input.h"
 #include "dadaridoza/platform/message_loop.h"
 #include "dadaridoza/platform/surface.h"
 
@@ -125,6 +126,10 @@ void daDariDoza::UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift, 
                 Line1.Visible(false);
                 state_.ResizeColumn = -1;
                 state_.MouseIsDown = false;
+                // The repaint sees the buttons still held, not the one just released: a
+                // release on a header's resize zone would otherwise start a new resize there,
+                // and its guide line would stay until the next release.
+                state_.MouseButton = platform::CurrentButtonState();
             });
             p.step(180, [&] { platform::DoEvents(*this); });
             p.step(190, [&] { Redraw(); });

@@ -61,10 +61,11 @@ TEST_F(MouseTest, MovesOverTheHeaderBandRepaint) {
 TEST_F(MouseTest, AResizeFollowsTheGuideLineAndKeepsTheMinimumWidth) {
     struct Case {
         int releaseX;
-        float width; // pixels
+        float width;           // pixels
+        bool onHeader = false; // released in the header band, in the new edge's resize zone
     };
     // The release x is the new right edge (the border is not subtracted); at least 1.5 icons.
-    const std::vector<Case> cases = {{151, 151}, {300, 300}, {20, 24}, {-30, 24}};
+    const std::vector<Case> cases = {{151, 151}, {300, 300}, {20, 24}, {-30, 24}, {200, 200, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.releaseX);
         Reset();
@@ -80,11 +81,13 @@ TEST_F(MouseTest, AResizeFollowsTheGuideLineAndKeepsTheMinimumWidth) {
         host.MouseMove(list, c.releaseX, 120);
         EXPECT_EQ(list.Line1.X1(), static_cast<float>(c.releaseX));
         EXPECT_EQ(list.Line1.Y2(), static_cast<float>(list.ScaleHeight()));
-        host.MouseUp(list, vbLeftButton, c.releaseX, 120);
+        const int releaseY = c.onHeader ? HeaderY() : 120;
+        host.MouseMove(list, c.releaseX, releaseY);
+        host.MouseUp(list, vbLeftButton, c.releaseX, releaseY);
 
         EXPECT_FALSE(list.Line1.Visible());
         EXPECT_FALSE(list.state_.ColumnResizing);
-        EXPECT_EQ(list.state_.ResizeColumn, -1);
+        EXPECT_EQ(list.state_.ResizeColumn, c.onHeader ? 0 : -1); // the zone under the pointer
         EXPECT_EQ(list.ColumnWidth(1), c.width * 15);
         // The later columns shift by the change.
         EXPECT_EQ(list.ColumnLeft(2), c.width * 15);
