@@ -2,16 +2,17 @@
 #include "demo_app.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "dadaridoza/SpEv.h"
 #include "dadaridoza/SqliteRecordset.h"
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/color.h"
 #include "dadaridoza/platform/font.h"
+#include "dadaridoza/platform/property_bag.h"
 #include "dadaridoza/platform/surface.h"
 #include "demo_database.h"
 #include "demo_sound.h"
-#include "modifier_keys.h"
 #include "demo_extras.h"
 #include "sample_list.h"
 
@@ -47,9 +48,13 @@ DemoApp::DemoApp(bool manualClock, std::string dataFolder)
     form_ = &host_.AddForm("DemoForm", kWidth, kHeight);
     form_->Caption = "daDariDoza demo";
     PaintForm();
-    // Positions in twips, as a form keeps them.
-    auto& sample = form_->AddControl<daDariDoza>("List1", kMargin * kTwips, kSampleTop * kTwips,
-                                                 kSampleWidth * kTwips, kSampleHeight * kTwips);
+    // Positions in twips, as a form keeps them. Row moving is a design-time setting only, so
+    // the sample list comes from a bag that has it on (the other keys at their defaults).
+    PropertyBag sampleBag;
+    sampleBag.WriteProperty("AllowItemMoving", Variant(true), Variant(false));
+    auto& sample = static_cast<daDariDoza&>(form_->AddControl(
+        std::make_unique<daDariDoza>(), "List1", kMargin * kTwips, kSampleTop * kTwips,
+        kSampleWidth * kTwips, kSampleHeight * kTwips, &sampleBag));
     auto& generated = form_->AddControl<daDariDoza>(
         "List2", kMargin * kTwips, kGeneratedTop * kTwips, (kWidth - 2 * kMargin) * kTwips,
         (kHeight - kGeneratedTop - kMargin) * kTwips);
@@ -97,10 +102,7 @@ std::string DemoDataFolder() {
 }
 
 void DemoApp::FillLists() {
-    if (daDariDoza* list = sampleList()) {
-        FillSampleList(*list);
-        PassModifierKeysOn(*list);
-    }
+    if (daDariDoza* list = sampleList()) FillSampleList(*list);
     if (daDariDoza* list = generatedList())
         FillGeneratedList(*list, kGeneratedRows, kGeneratedColumns);
     if (daDariDoza* list = databaseList()) {
@@ -118,25 +120,18 @@ void DemoApp::PaintForm() {
     PrintAt(s, kMargin, kGeneratedTop - 20, "5000 rows x 10 columns");
     s.Font(Font::Create("DejaVu Sans", 8));
     s.ForeColor(RGB(0x40, 0x40, 0x40));
-    const char* lines[] = {"Fonts, colours, icons and check boxes;",
-                           "row 3 is selected, row 7 disabled.",
-                           "Click, Ctrl-click or Shift-click rows, tick",
-                           "a box; click a cell again (or double-click)",
-                           "to edit it, Enter stores the text.",
-                           "",
-                           "The list below has more rows and columns",
-                           "than fit: drag its thumbs, click its arrows",
-                           "or the tracks beside the thumbs to scroll.",
-                           "Turn the wheel to scroll it; Up and Down",
-                           "move its current row.",
-                           "",
-                           "Drop files on the sample list: each name",
-                           "becomes a row. Rest the pointer on a list",
-                           "for its tip; the button opens About."};
-    float y = kSampleTop + 4;
+    // Above the database list.
+    const char* lines[] = {"Click, Ctrl- or Shift-click rows, tick a box; click a",
+                           "cell again (or double-click) to edit it. Drag rows to",
+                           "move them; drop files on it to add rows.",
+                           "Below: click a header to sort, drag a header's right",
+                           "edge to resize; thumbs, arrows, tracks and the wheel",
+                           "scroll it, Up and Down move its current row.",
+                           "Rest the pointer on a list for its tip."};
+    float y = kSampleTop + 2;
     for (const char* line : lines) {
         PrintAt(s, kMargin + kSampleWidth + 16, y, line);
-        y += 16;
+        y += 14;
     }
     PrintAt(s, kDatabaseLeft, kDatabaseTop - 17,
             "From SQLite (Recordset) \xC2\xB7 F2 plays a sound (SpEv.PlayMusic)");

@@ -1,6 +1,7 @@
 #pragma once
-// DemoApp: the demo's form with two lists: "List1" shows the sample content, "List2" a long
-// generated table with more columns than fit, so both of its bars can be moved. The form
+// DemoApp: the demo's form with two lists: "List1" shows the sample content (its rows can be
+// dragged to other places), "List2" a long generated table with more columns than fit, so
+// both of its bars can be moved, sorted by a click on a header. The form
 // file keeps the lists' settings; their content is made again whenever the form is built or
 // loaded. Both front ends (the SDL window and the scripted headless one) drive one DemoApp.
 

@@ -221,8 +221,9 @@ void FillGeneratedList(daDariDoza& list, std::int32_t rows, std::int32_t columns
                                       ? kTitles[static_cast<std::size_t>(c)]
                                       : "Column " + std::to_string(c + 1);
         const bool numeric = c == 0 || c == 4 || c == 5;
+        // Every header sorts its column (as text) when clicked.
         list.ColumnsAdd(title, nullptr, nullptr, nullptr, numeric ? cColumnRight : cColumnLeft,
-                        110 * 15);
+                        110 * 15, platform::VTrue);
     }
     std::string line;
     for (std::int32_t r = 1; r <= rows; ++r) {

@@ -25,7 +25,8 @@ void FillSampleList(daDariDoza& list);
 // The generated list's settings: its fonts, grid lines and alternating row colours.
 void ApplyGeneratedLook(daDariDoza& list);
 // Replaces the list's columns and rows with `rows` generated rows of `columns` columns
-// (110 pixels each; the first column numbers the rows) and repaints it once.
+// (110 pixels each, each sortable by a click on its header; the first column numbers the
+// rows) and repaints it once.
 void FillGeneratedList(daDariDoza& list, std::int32_t rows, std::int32_t columns);
 
 } // namespace dadaridoza::demo

@@ -109,11 +109,8 @@ struct ListViewState {
     // ---- scroll coupling (scrollbars/) ----
 
     // ---- settings (config/) ----
-    // Calls of the start-up and end steps whose owners (the hover timers, the bar
-    // placement) are not built yet; their stand-ins count here.
+    // Calls of the bar placement, which the settings' tests count.
     struct PendingEffectCounts {
-        std::uint32_t tmrMouseIn_Disabled = 0;
-        std::uint32_t tmrMouseAction_Disabled = 0;
         std::uint32_t CheckScrollPlacement = 0;
     };
     PendingEffectCounts PendingEffects;

@@ -13,6 +13,7 @@
 #include "dadaridoza/platform/color.h"
 #include "dadaridoza/platform/user_control.h"
 #include "dadaridoza/platform/textbox.h"
+#include "dadaridoza/platform/timer.h"
 #include "dadaridoza/xpHScroll.h"
 #include "dadaridoza/xpVScroll.h"
 
@@ -591,11 +592,7 @@ private:
     template <class T>
     void StoreSetting(std::string_view name, T& field, const T& value, SettingEffect after);
 
-    // Stand-ins (pending_effects.cpp) for the two hover timers, which the mouse handling
-    // builds; they only count their calls until then. The bar placement is the scroll
-    // coupling's.
-    void tmrMouseIn_Enabled(bool on);
-    void tmrMouseAction_Enabled(bool on);
+    // The bar placement is the scroll coupling's.
     void CheckScrollPlacement();
 
     // The invisible label whose font is the default of the two font keys: the container's
@@ -871,6 +868,39 @@ private:
     // Writes the text in the ANSI code page, with no line break after it.
     void TextSave(const std::string& filename, std::string_view text);
     friend struct ContentFileTestAccess;
+
+    // ---- pointer moves, hover timers, release and row moving (interaction/) ----
+public:
+    // The window's pointer moves and releases (window_notifications.cpp); every argument
+    // goes on to the host's MouseMove and MouseUp by reference.
+    void MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
+    void MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
+    // tmrMouseIn polls the cursor while the pointer is over the list and notices its leave;
+    // tmrMouseAction scrolls one row per tick while a left-button drag is held above or below
+    // the rows, its Tag holding the direction ("up", "down", empty when idle). Both tick
+    // every millisecond (the platform's shortest interval) and start disabled.
+    platform::Timer tmrMouseIn;
+    platform::Timer tmrMouseAction;
+
+private:
+    void UserControl_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void tmrMouseIn_Timer();
+    void tmrMouseAction_Timer();
+    // Takes or gives back the capture by where (X, Y) lies; nothing in the list calls it.
+    void MouseOut(float X, float Y);
+    // Exchange row Index (from 0) with the row Steps above or below it, the whole records
+    // but their recorded geometry, and move ListIndex with it.
+    void MoveItemUp(std::int32_t Index, std::int32_t Steps);
+    void MoveItemDown(std::int32_t Index, std::int32_t Steps);
+    // Whether a press, move or release at (X, Y) lies over the list's own surface.
+    bool PointOverList(float X, float Y) const;
+    // Sets the timers' interval and connects their ticks (after the timers above).
+    struct TimerHookup {
+        explicit TimerHookup(daDariDoza& list);
+    };
+    TimerHookup timerHookup_{*this};
+    friend struct MouseMoveReleaseTestAccess;
 };
 
 } // namespace dadaridoza

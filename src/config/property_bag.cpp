@@ -273,8 +273,8 @@ void daDariDoza::UserControl_ReadProperties(PropertyBag& PropBag) {
         p.step(afterKeys + 20, [&] { ColumnsClear(); });
         p.step(afterKeys + 30, [&] { ListIndex(-1); });
         p.step(afterKeys + 40, [&] { ResetRunTimeState(); });
-        p.step(afterKeys + 50, [&] { tmrMouseIn_Enabled(false); });
-        p.step(afterKeys + 60, [&] { tmrMouseAction_Enabled(false); });
+        p.step(afterKeys + 50, [&] { tmrMouseIn.Enabled(false); });
+        p.step(afterKeys + 60, [&] { tmrMouseAction.Enabled(false); });
         // The wheel is hooked only at run time; a form being designed never is.
         if (p.test(afterKeys + 70, [&] { return !InDesignMode(); })) {
             p.step(afterKeys + 80, [&] { Wheel1.hWndCapture(window().Handle()); });

@@ -13,4 +13,12 @@ void daDariDoza::MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, 
 
 void daDariDoza::DblClick() { UserControl_DblClick(); }
 
+void daDariDoza::MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
+    UserControl_MouseMove(Button, Shift, X, Y);
+}
+
+void daDariDoza::MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
+    UserControl_MouseUp(Button, Shift, X, Y);
+}
+
 } // namespace dadaridoza

@@ -126,8 +126,11 @@ TEST_F(ConfigTest, AnEmptyBagLoadsEveryDefaultThenResetsAndHooksTheWheel) {
     EXPECT_EQ(l.ColumnsCount(), 0);
     EXPECT_TRUE(l.Wheel1.Subclassed());
     EXPECT_EQ(l.Wheel1.hWndCapture(), l.window().Handle());
-    EXPECT_EQ(l.state_.PendingEffects.tmrMouseIn_Disabled, 1u);
-    EXPECT_EQ(l.state_.PendingEffects.tmrMouseAction_Disabled, 1u);
+    // Both hover timers are idle after loading: nothing ticks until the pointer moves.
+    EXPECT_FALSE(l.tmrMouseIn.Enabled());
+    EXPECT_FALSE(l.tmrMouseAction.Enabled());
+    EXPECT_EQ(l.tmrMouseIn.Interval(), 1);
+    EXPECT_EQ(l.tmrMouseAction.Interval(), 1);
     EXPECT_GE(l.state_.EffectCalls.Redraw, 1u);
     EXPECT_TRUE(reports.calls().empty());
 }

@@ -154,20 +154,24 @@ TEST_F(PressTest, CheckBoxZonesOfTheThreeAlignments) {
         EXPECT_FALSE(list.ItemChecked(4, 2).IsTrue());
         log.cancelCheck = VBool(false);
         list.state_.EffectCalls = {};
-        ClickAt(c.inside, y);
+        host.Advance(1000);
+        host.MouseDown(list, vbLeftButton, c.inside, y);
+        EXPECT_EQ(list.state_.EffectCalls.Redraw, 2u); // the setter's and the press's
+        host.MouseUp(list, vbLeftButton, c.inside, y);
         EXPECT_EQ(log.Take(),
                   (Events{"ItemCheck 4 2 T", "ItemChecked 4 2 T", "ItemDown 4 2", "MouseDown 1", "Click"}));
         EXPECT_TRUE(list.ItemChecked(4, 2).IsTrue());
         EXPECT_EQ(list.ItemsCheckedCount(2), 1);
-        EXPECT_EQ(list.state_.EffectCalls.Redraw, 2u); // the setter's and the press's
         ClickAt(c.inside, RowTop(4) + 1); // above the band
         EXPECT_TRUE(list.ItemChecked(4, 2).IsTrue());
     }
     // No zone at all: no toggle and no repaint of the check-box step.
     list.ItemIconAlignment(4, 2, static_cast<cItemAlign>(7));
     list.state_.EffectCalls = {};
-    ClickAt(150, RowTop(4) + 2);
+    host.Advance(1000);
+    host.MouseDown(list, vbLeftButton, 150, RowTop(4) + 2);
     EXPECT_EQ(list.state_.EffectCalls.Redraw, 0u);
+    host.MouseUp(list, vbLeftButton, 150, RowTop(4) + 2);
     EXPECT_TRUE(list.ItemChecked(4, 2).IsTrue());
 }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace dadaridoza::platform {
 
@@ -23,6 +25,10 @@ public:
     void Interval(std::int32_t ms);
     bool Enabled() const { return enabled_; }
     void Enabled(bool on);
+
+    // Free text of the timer's user (a control keeps a state of its own here).
+    const std::string& Tag() const noexcept { return tag_; }
+    void Tag(std::string text) { tag_ = std::move(text); }
 
     // The tick handler (the "Timer" event). Replacing it is allowed at any time.
     void OnTick(std::function<void()> handler) { handler_ = std::move(handler); }
@@ -43,6 +49,7 @@ private:
     std::int64_t dueMs_ = 0;
     std::uint64_t order_ = 0; // creation order: ties fire oldest first
     std::function<void()> handler_;
+    std::string tag_;
     // Lets a tick notice that its handler destroyed the timer.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     friend class MessageLoop;
