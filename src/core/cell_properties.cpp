@@ -3,10 +3,7 @@
 // cells, ItemObject embeds the window of a child object, and ItemTextWidth returns the
 // width that only the painting writes.
 #include <cmath>
-#include <exception>
-#include <new>
 #include <span>
-#include <stdexcept>
 
 #include "core/list_core_internal.h"
 #include "dadaridoza/daDariDoza.h"
@@ -33,23 +30,6 @@ OLE_COLOR ToColor(const Variant& value) {
 
 Variant ColorAsLong(OLE_COLOR color) {
     return Variant(static_cast<std::int32_t>(color));
-}
-
-// The failure a probe met, as number and description.
-platform::AutomationError CurrentFailure() {
-    try {
-        throw;
-    } catch (const platform::AutomationError& e) {
-        return e;
-    } catch (const std::bad_alloc&) {
-        return platform::AutomationError::FromNumber(platform::err::OutOfMemory);
-    } catch (const std::out_of_range&) {
-        return platform::AutomationError::FromNumber(platform::err::SubscriptOutOfRange);
-    } catch (const std::exception& e) {
-        return {platform::err::InvalidProcedureCall, e.what()};
-    } catch (...) {
-        return platform::AutomationError::FromNumber(platform::err::InvalidProcedureCall);
-    }
 }
 
 } // namespace

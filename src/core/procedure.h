@@ -40,12 +40,18 @@
 #include <string_view>
 #include <utility>
 
+#include "dadaridoza/platform/errors.h"
+
 namespace dadaridoza {
 
 // The module kind words that the reports carry.
 inline constexpr std::string_view kUserControl = "Benutzersteuerelement";
 inline constexpr std::string_view kClassModule = "Klassenmodul";
 inline constexpr std::string_view kModule = "Modul";
+
+// The failure that the exception being handled stands for, mapped as listed above. Call only
+// inside a catch block; it may itself throw std::bad_alloc while building the description.
+platform::AutomationError CurrentFailure();
 
 class Procedure {
   public:

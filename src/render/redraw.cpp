@@ -9,9 +9,6 @@
 // and leaves the painting to the handler's own repaint.
 #include "render/render_resources.h"
 
-#include <exception>
-#include <new>
-#include <stdexcept>
 #include <string>
 
 #include "dadaridoza/platform/errors.h"
@@ -21,31 +18,6 @@
 namespace dadaridoza {
 
 namespace {
-
-// Number and text of the failure in flight, as the error convention names them.
-void describeCurrentFailure(std::int32_t& number, std::string& description) {
-    try {
-        throw;
-    } catch (const platform::AutomationError& e) {
-        number = e.number;
-        description = e.description;
-    } catch (const std::bad_alloc&) {
-        number = platform::err::OutOfMemory;
-        description = platform::StandardErrorDescription(number);
-    } catch (const std::length_error&) {
-        number = platform::err::OutOfMemory;
-        description = platform::StandardErrorDescription(number);
-    } catch (const std::out_of_range&) {
-        number = platform::err::SubscriptOutOfRange;
-        description = platform::StandardErrorDescription(number);
-    } catch (const std::exception& e) {
-        number = platform::err::InvalidProcedureCall;
-        description = e.what();
-    } catch (...) {
-        number = platform::err::InvalidProcedureCall;
-        description = platform::StandardErrorDescription(number);
-    }
-}
 
 std::int32_t countOf(bool initialized, std::int32_t upperBound) {
     return initialized ? upperBound + 1 : 0;
@@ -66,12 +38,10 @@ void daDariDoza::Redraw() {
         try {
             return body();
         } catch (...) {
-            std::int32_t number = 0;
-            std::string description;
-            describeCurrentFailure(number, description);
             try {
-                RaiseEvent(&__daDariDoza::ListViewError, std::string("Redraw"), number,
-                           description);
+                platform::AutomationError failure = CurrentFailure();
+                RaiseEvent(&__daDariDoza::ListViewError, std::string("Redraw"), failure.number,
+                           failure.description);
             } catch (...) {
                 // The host's handler failing changes nothing: the repaint ends either way.
             }
