@@ -12,7 +12,7 @@
 
 namespace dadaridoza::core {
 
-inline constexpr std::string_view kListModule = "daDariDoza";
+using dadaridoza::kListModule;
 
 // A row or column number (from 1) as a table element: number - 1, rounded half to even, as
 // a 32-bit integer. Text that reads as a number is accepted; other values fail (13, 94, 6).

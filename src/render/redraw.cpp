@@ -27,7 +27,7 @@ std::int32_t countOf(bool initialized, std::int32_t upperBound) {
 
 void daDariDoza::Redraw() {
     ++state_.EffectCalls.Redraw;
-    Procedure p{"Redraw", kUserControl, "daDariDoza"};
+    Procedure p{"Redraw", kUserControl, kListModule};
     RepaintFrame frame;
     frame.proc = &p;
     bool holding = false; // this repaint set RedrawBusy
