@@ -125,21 +125,24 @@ void daDariDoza::Redraw() {
         });
         if (!goOn) p.leave();
 
+        // The end of every repaint: the corner between the bars, the border, the guard let go,
+        // one yield. `step` and `test` run each statement by the rule of the zone it ends.
+        auto finish = [&](auto&& step, auto&& test) {
+            step(70, [&] { PaintBarCorner(); });
+            if (test(80, [&] { return BorderVisible().IsTrue(); })) step(90, [&] { DrawBorder(); });
+            step(100, [&] { state_.RedrawBusy = false; });
+            step(110, [&] { platform::DoEvents(*this); });
+        };
         if (rowsToWalk) {
             if (!PaintRows(frame)) {
                 state_.RedrawBusy = false;
                 p.leave();
             }
-            p.step(70, [&] { PaintBarCorner(); });
-            if (p.test(80, [&] { return BorderVisible().IsTrue(); })) p.step(90, [&] { DrawBorder(); });
-            p.step(100, [&] { state_.RedrawBusy = false; });
-            p.step(110, [&] { platform::DoEvents(*this); });
+            finish([&](int line, auto&& f) { p.step(line, f); },
+                   [&](int line, auto&& f) { return p.test(line, f); });
         } else {
             const bool ended = frameZone([&] {
-                PaintBarCorner();
-                if (BorderVisible().IsTrue()) DrawBorder();
-                state_.RedrawBusy = false;
-                platform::DoEvents(*this);
+                finish([](int, auto&& f) { f(); }, [](int, auto&& f) { return f(); });
                 return true;
             });
             if (!ended) p.leave();
