@@ -20,6 +20,9 @@ inline std::int32_t ElementIndex(const platform::Variant& number) {
     return platform::Variant(number.ToDouble() - 1.0).ToLong();
 }
 
+// The property pairs pass their own function name (__func__) as the procedure's name, so
+// that the name in a report cannot differ from the property's.
+
 // The result of a property read: what the statement gave, or the empty value of its type
 // when the statement failed.
 template <class T, class Read> T GuardedRead(std::string_view name, Read&& read) {
