@@ -755,6 +755,12 @@ private:
     // The painting tests reach the helpers through it.
     friend struct RenderTestAccess;
 
+    // ---- painting helpers (render/) ----
+    // The walk over the visible rows and the header row of one repaint, one helper per
+    // concern (src/render/row_painting.cpp, header_painting.cpp).
+    struct RowPainter;
+    struct HeaderPainter;
+
     // ---- scroll coupling (scrollbars/) ----
     // Sends the ten scroll colours to both bars in one ScrollColorBag, then repaints.
     void CheckProperty();

@@ -3,6 +3,7 @@
 // the shared library's file, or, linked statically into a program, the name the build gives.
 #include "config/settings_support.h"
 #include "dadaridoza/daDariDoza.h"
+#include "dadaridoza/platform/ascii_text.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -71,9 +72,7 @@ std::string LibraryName(std::string_view path) {
     std::string_view file = path;
     if (const auto slash = file.find_last_of('/'); slash != std::string_view::npos)
         file.remove_prefix(slash + 1);
-    std::string name(file);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string name = platform::ToLowerAscii(file);
     if (!StripSharedObjectSuffix(name)) {
         if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
     }

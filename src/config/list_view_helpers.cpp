@@ -14,7 +14,6 @@ namespace dadaridoza::basListView {
 namespace {
 
 constexpr std::string_view kModuleName = "basListView";
-constexpr std::int32_t kWhite = 0xFFFFFF;
 
 // A number as a colour word. Colours are 32-bit patterns: values up to &HFFFFFFFF are taken
 // as the pattern (so a system colour keeps its high bit) rather than overflowing.
@@ -30,7 +29,7 @@ std::int32_t TextAsWord(std::string_view text) {
     if (text == DefaultColorMarker) return kDefaultColorWord;
     double number = 0;
     if (platform::ParseNumericText(text, number)) return NumberAsWord(number);
-    return kWhite;
+    return static_cast<std::int32_t>(platform::kWhite);
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "dadaridoza/platform/picture.h"
 #include "dadaridoza/platform/surface.h"
 
-#include <cstring>
 
 namespace dadaridoza {
 
@@ -24,6 +23,20 @@ using Value = PropertyBag::Value;
 namespace {
 // How a stored value is converted before it reaches the setter.
 enum class Kind : std::uint8_t { Long, Boolean, Single, Font, Picture };
+
+// The keys that leave the table order, as flags of the keys.
+enum KeyFlag : std::uint8_t {
+    // A new list leaves the setting as a fresh instance has it.
+    kNotInitialised = 1 << 0,
+    // A new list sets ListIndex to -1 right after this key.
+    kInitThenListIndex = 1 << 1,
+    // A new list sets this key right after the key marked kInitMovedAfter, not in its place.
+    kInitMoved = 1 << 2,
+    kInitMovedAfter = 1 << 3,
+    // Saving writes this key right after the key marked kWriteMovedAfter, not in its place.
+    kWriteMoved = 1 << 4,
+    kWriteMovedAfter = 1 << 5,
+};
 } // namespace
 
 struct daDariDoza::PersistedKey {
@@ -35,6 +48,7 @@ struct daDariDoza::PersistedKey {
     Value (*get)(daDariDoza&);
     // Takes a value already converted to the key's kind.
     void (*set)(daDariDoza&, const Value&);
+    std::uint8_t flags = 0; // KeyFlag
 };
 
 namespace {
@@ -61,6 +75,19 @@ VBool BooleanOf(const Variant& v) {
 }
 Value SingleValue(float v) {
     return Value(std::in_place_type<Variant>, v);
+}
+
+// A key with flags. (Templates, so that they need not name the private key type.)
+template <class Key> Key Flagged(std::uint8_t flags, Key key) {
+    key.flags = flags;
+    return key;
+}
+
+// The key that carries the flag, if one does.
+template <class Key> const Key* KeyWith(const std::vector<Key>& keys, std::uint8_t flag) {
+    for (const auto& key : keys)
+        if (key.flags & flag) return &key;
+    return nullptr;
 }
 
 } // namespace
@@ -112,8 +139,8 @@ const std::vector<daDariDoza::PersistedKey>& daDariDoza::PersistedProperties() {
     static const std::vector<PersistedKey> keys = {
         FONT_KEY(DefaultItemFont),
         COLOR_KEY(DefaultItemForeColor, 0),
-        COLOR_KEY(BackColor, 0xFFFFFF),
-        COLOR_KEY(BackColorDisabled, 0xFFFFFF),
+        COLOR_KEY(BackColor, platform::kWhite),
+        COLOR_KEY(BackColorDisabled, platform::kWhite),
         BOOL_KEY(Enabled, true),
         BOOL_KEY(ClickOnIndexChange, false),
         LONG_KEY(ColorStyle, cColorStyle, cXPBlue),
@@ -133,24 +160,24 @@ const std::vector<daDariDoza::PersistedKey>& daDariDoza::PersistedProperties() {
         SINGLE_KEY(IconW, 16.0f),
         SINGLE_KEY(IconH, 16.0f),
         SINGLE_KEY(ColumnIconW, 16.0f),
-        SINGLE_KEY(ColumnIconH, 16.0f),
+        Flagged(kInitThenListIndex, SINGLE_KEY(ColumnIconH, 16.0f)),
         LONG_KEY(ScrollColorStyle, cScrollColorStyle, cXPScrollBlue),
         BOOL_KEY(GridLines, false),
-        COLOR_KEY(GridLineColor, 0xC0C0C0),
+        Flagged(kInitMovedAfter, COLOR_KEY(GridLineColor, 0xC0C0C0)),
         BOOL_KEY(MultiSelect, false),
         BOOL_KEY(HideColumnHeaders, false),
         LONG_KEY(ColumnTextY, std::int32_t, 2),
         BOOL_KEY(MoveColumnTextAtDown, false),
         FONT_KEY(DefaultColumnFont),
         COLOR_KEY(DefaultColumnForeColor, 0),
-        SINGLE_KEY(EmptyColumnFieldWidth, 0.0f),
+        Flagged(kWriteMovedAfter, SINGLE_KEY(EmptyColumnFieldWidth, 0.0f)),
         COLOR_KEY(ColumnBackColor, kButtonFace),
         COLOR_KEY(ColumnDownColor, kButtonFace),
         COLOR_KEY(ColumnHoverColor, kButtonFace),
         BOOL_KEY(RowsDynamic, true),
         // 16 pixels in the twips of the surface's vertical scale.
         SINGLE_KEY(RowHeight, static_cast<float>(platform::PixelsToTwips(16))),
-        BOOL_KEY(AutoRedraw, true),
+        Flagged(kWriteMoved, BOOL_KEY(AutoRedraw, true)),
         COLOR_KEY(ScrollBackColor, kButtonFace),
         COLOR_KEY(ScrollArrows, 0),
         COLOR_KEY(ScrollButtons, kButtonFace),
@@ -161,7 +188,7 @@ const std::vector<daDariDoza::PersistedKey>& daDariDoza::PersistedProperties() {
         COLOR_KEY(ScrollArrowsHover, 0),
         COLOR_KEY(ScrollButtonsHover, kButtonFace),
         COLOR_KEY(ScrollBarHover, kButtonFace),
-        COLOR_KEY(EmptyColumnFieldColor, kButtonFace),
+        Flagged(kInitMoved, COLOR_KEY(EmptyColumnFieldColor, kButtonFace)),
         LONG_KEY(WheelFunction, cWheelFunction, cWheelScroll),
         BOOL_KEY(DefaultIconSelectedIsIcon, true),
         LONG_KEY(WheelScrollLines, std::int32_t, 1),
@@ -169,15 +196,18 @@ const std::vector<daDariDoza::PersistedKey>& daDariDoza::PersistedProperties() {
         LONG_KEY(TextPositionDefault, cTextPosition, cTextPosCenter),
         BOOL_KEY(DrawItemIcons, true),
         BOOL_KEY(DrawColumnIcons, true),
-        PICTURE_KEY(BackgroundPicture),
-        PICTURE_KEY(Skin),
+        // A new list has no pictures.
+        Flagged(kNotInitialised, PICTURE_KEY(BackgroundPicture)),
+        Flagged(kNotInitialised, PICTURE_KEY(Skin)),
         BOOL_KEY(FixColumns, false),
         BOOL_KEY(CheckMouseOver, false),
         LONG_KEY(OLEDropMode, std::int32_t, 0),
         LONG_KEY(OLEDragMode, std::int32_t, 0),
-        BOOL_KEY(AutoRowColor, false),
-        COLOR_KEY(RowColorFirst, 0xFFFFFF),
-        COLOR_KEY(RowColorSecond, 0xFFFFFF),
+        // A new list has no striping; the two stripe colours get their stored defaults
+        // (white), so that switching AutoRowColor on does not paint black rows.
+        Flagged(kNotInitialised, BOOL_KEY(AutoRowColor, false)),
+        COLOR_KEY(RowColorFirst, platform::kWhite),
+        COLOR_KEY(RowColorSecond, platform::kWhite),
         BOOL_KEY(HideSelection, false),
         BOOL_KEY(AllowItemMoving, false),
     };
@@ -296,15 +326,12 @@ void daDariDoza::UserControl_WriteProperties(PropertyBag& PropBag) {
                    [&] { WriteCurrent(PropBag, key, key.get(*this), key.defaultValue(*this)); });
             line += 10;
         };
-        // The table order, except that AutoRedraw is written between EmptyColumnFieldWidth
-        // and ColumnBackColor.
-        const PersistedKey* autoRedraw = nullptr;
-        for (const PersistedKey& key : keys)
-            if (std::strcmp(key.key, "AutoRedraw") == 0) autoRedraw = &key;
+        // The table order, except for the key that is written elsewhere.
+        const PersistedKey* moved = KeyWith(keys, kWriteMoved);
         for (const PersistedKey& key : keys) {
-            if (&key == autoRedraw) continue;
-            if (autoRedraw && std::strcmp(key.key, "ColumnBackColor") == 0) write(*autoRedraw);
+            if (&key == moved) continue;
             write(key);
+            if (moved && (key.flags & kWriteMovedAfter)) write(*moved);
         }
     });
 }
@@ -320,22 +347,16 @@ void daDariDoza::UserControl_InitProperties() {
             p.step(line, [&] { key.set(*this, key.defaultValue(*this)); });
             line += 10;
         };
-        const PersistedKey* emptyFieldColor = nullptr;
-        for (const PersistedKey& key : keys)
-            if (std::strcmp(key.key, "EmptyColumnFieldColor") == 0) emptyFieldColor = &key;
+        // The table order, except for the flagged keys.
+        const PersistedKey* moved = KeyWith(keys, kInitMoved);
         for (const PersistedKey& key : keys) {
-            const std::string_view name = key.key;
-            // A new list has no pictures and no striping. The two stripe colours get their
-            // stored defaults (white), so that switching AutoRowColor on does not paint
-            // black rows.
-            if (name == "BackgroundPicture" || name == "Skin" || name == "AutoRowColor") continue;
-            if (&key == emptyFieldColor) continue;
+            if (key.flags & (kNotInitialised | kInitMoved)) continue;
             setDefault(key);
-            if (name == "ColumnIconH") {
+            if (key.flags & kInitThenListIndex) {
                 p.step(line, [&] { ListIndex(-1); });
                 line += 10;
             }
-            if (name == "GridLineColor" && emptyFieldColor) setDefault(*emptyFieldColor);
+            if (moved && (key.flags & kInitMovedAfter)) setDefault(*moved);
         }
         p.step(line, [&] { state_.RedrawBusy = false; });
         // A new list starts with the "none" values a loaded one has: otherwise it would show a

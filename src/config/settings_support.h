@@ -14,9 +14,6 @@
 
 namespace dadaridoza {
 
-// The module name in the reports of the list's own procedures.
-inline constexpr std::string_view kListModule = core::kListModule;
-
 // An independent copy of the font (every attribute, nothing shared); none for none.
 std::shared_ptr<platform::Font> CloneFont(const std::shared_ptr<platform::Font>& font);
 

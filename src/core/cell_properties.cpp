@@ -3,10 +3,7 @@
 // cells, ItemObject embeds the window of a child object, and ItemTextWidth returns the
 // width that only the painting writes.
 #include <cmath>
-#include <exception>
-#include <new>
 #include <span>
-#include <stdexcept>
 
 #include "core/list_core_internal.h"
 #include "dadaridoza/daDariDoza.h"
@@ -35,23 +32,6 @@ Variant ColorAsLong(OLE_COLOR color) {
     return Variant(static_cast<std::int32_t>(color));
 }
 
-// The failure a probe met, as number and description.
-platform::AutomationError CurrentFailure() {
-    try {
-        throw;
-    } catch (const platform::AutomationError& e) {
-        return e;
-    } catch (const std::bad_alloc&) {
-        return platform::AutomationError::FromNumber(platform::err::OutOfMemory);
-    } catch (const std::out_of_range&) {
-        return platform::AutomationError::FromNumber(platform::err::SubscriptOutOfRange);
-    } catch (const std::exception& e) {
-        return {platform::err::InvalidProcedureCall, e.what()};
-    } catch (...) {
-        return platform::AutomationError::FromNumber(platform::err::InvalidProcedureCall);
-    }
-}
-
 } // namespace
 
 ListViewItem& daDariDoza::CellAt(const Variant& Row, const Variant& Column) {
@@ -61,366 +41,211 @@ ListViewItem& daDariDoza::CellAt(const Variant& Row, const Variant& Column) {
 }
 
 VBool daDariDoza::ItemFontBold(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<VBool>("ItemFontBold", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.FontBold();
-    });
+    return core::GuardedRead<VBool>(__func__, [&] { return CellAt(Row, Column).FontBold(); });
 }
 
 void daDariDoza::ItemFontBold(const Variant& Row, const Variant& Column, VBool value) {
     core::GuardedWrite(
-        "ItemFontBold",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.FontBold(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).FontBold(value); }, [&] { CheckForRedraw(); });
 }
 
 VBool daDariDoza::ItemFontItalic(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<VBool>("ItemFontItalic", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.FontItalic();
-    });
+    return core::GuardedRead<VBool>(__func__, [&] { return CellAt(Row, Column).FontItalic(); });
 }
 
 void daDariDoza::ItemFontItalic(const Variant& Row, const Variant& Column, VBool value) {
     core::GuardedWrite(
-        "ItemFontItalic",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.FontItalic(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).FontItalic(value); }, [&] { CheckForRedraw(); });
 }
 
 VBool daDariDoza::ItemFontUnderline(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<VBool>("ItemFontUnderline", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.FontUnderline();
-    });
+    return core::GuardedRead<VBool>(__func__, [&] { return CellAt(Row, Column).FontUnderline(); });
 }
 
 void daDariDoza::ItemFontUnderline(const Variant& Row, const Variant& Column, VBool value) {
     core::GuardedWrite(
-        "ItemFontUnderline",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.FontUnderline(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).FontUnderline(value); }, [&] { CheckForRedraw(); });
 }
 
 VBool daDariDoza::ItemFontStrikethrough(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<VBool>("ItemFontStrikethrough", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.FontStrikethrough();
-    });
+    return core::GuardedRead<VBool>(__func__,
+                                    [&] { return CellAt(Row, Column).FontStrikethrough(); });
 }
 
 void daDariDoza::ItemFontStrikethrough(const Variant& Row, const Variant& Column, VBool value) {
     core::GuardedWrite(
-        "ItemFontStrikethrough",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.FontStrikethrough(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).FontStrikethrough(value); }, [&] { CheckForRedraw(); });
 }
 
 float daDariDoza::ItemFontSize(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<float>("ItemFontSize", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.FontSize();
-    });
+    return core::GuardedRead<float>(__func__, [&] { return CellAt(Row, Column).FontSize(); });
 }
 
 void daDariDoza::ItemFontSize(const Variant& Row, const Variant& Column, float value) {
     core::GuardedWrite(
-        "ItemFontSize",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.FontSize(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).FontSize(value); }, [&] { CheckForRedraw(); });
 }
 
 std::string daDariDoza::ItemFontName(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<std::string>("ItemFontName", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.FontName();
-    });
+    return core::GuardedRead<std::string>(__func__, [&] { return CellAt(Row, Column).FontName(); });
 }
 
 void daDariDoza::ItemFontName(const Variant& Row, const Variant& Column, std::string_view value) {
     core::GuardedWrite(
-        "ItemFontName",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.FontName(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).FontName(value); }, [&] { CheckForRedraw(); });
 }
 
 OLE_COLOR daDariDoza::ItemForeColor(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<OLE_COLOR>("ItemForeColor", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.ForeColor();
-    });
+    return core::GuardedRead<OLE_COLOR>(__func__, [&] { return CellAt(Row, Column).ForeColor(); });
 }
 
 void daDariDoza::ItemForeColor(const Variant& Row, const Variant& Column, OLE_COLOR value) {
     core::GuardedWrite(
-        "ItemForeColor",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.ForeColor(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).ForeColor(value); }, [&] { CheckForRedraw(); });
 }
 
 Variant daDariDoza::ItemBackColor(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<Variant>("ItemBackColor", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.BackColor();
-    });
+    return core::GuardedRead<Variant>(__func__, [&] { return CellAt(Row, Column).BackColor(); });
 }
 
 void daDariDoza::ItemBackColor(const Variant& Row, const Variant& Column, const Variant& value) {
     core::GuardedWrite(
-        "ItemBackColor",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.BackColor(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).BackColor(value); }, [&] { CheckForRedraw(); });
 }
 
 Variant daDariDoza::ItemForeColorSelect(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<Variant>("ItemForeColorSelect", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.ForeColorSelect();
-    });
+    return core::GuardedRead<Variant>(__func__,
+                                      [&] { return CellAt(Row, Column).ForeColorSelect(); });
 }
 
 void daDariDoza::ItemForeColorSelect(const Variant& Row, const Variant& Column,
                                      const Variant& value) {
     core::GuardedWrite(
-        "ItemForeColorSelect",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.ForeColorSelect(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).ForeColorSelect(value); }, [&] { CheckForRedraw(); });
 }
 
 Variant daDariDoza::ItemBackColorSelect(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<Variant>("ItemBackColorSelect", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.BackColorSelect();
-    });
+    return core::GuardedRead<Variant>(__func__,
+                                      [&] { return CellAt(Row, Column).BackColorSelect(); });
 }
 
 void daDariDoza::ItemBackColorSelect(const Variant& Row, const Variant& Column,
                                      const Variant& value) {
     core::GuardedWrite(
-        "ItemBackColorSelect",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.BackColorSelect(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).BackColorSelect(value); }, [&] { CheckForRedraw(); });
 }
 
 Variant daDariDoza::ItemForeColorDis(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<Variant>("ItemForeColorDis", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return ColorAsLong(cell.ForeColorDis());
-    });
+    return core::GuardedRead<Variant>(
+        __func__, [&] { return ColorAsLong(CellAt(Row, Column).ForeColorDis()); });
 }
 
 void daDariDoza::ItemForeColorDis(const Variant& Row, const Variant& Column, const Variant& value) {
     core::GuardedWrite(
-        "ItemForeColorDis",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.ForeColorDis(ToColor(value));
-        },
+        __func__, [&] { CellAt(Row, Column).ForeColorDis(ToColor(value)); },
         [&] { CheckForRedraw(); });
 }
 
 Variant daDariDoza::ItemBackColorDis(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<Variant>("ItemBackColorDis", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return ColorAsLong(cell.BackColorDis());
-    });
+    return core::GuardedRead<Variant>(
+        __func__, [&] { return ColorAsLong(CellAt(Row, Column).BackColorDis()); });
 }
 
 void daDariDoza::ItemBackColorDis(const Variant& Row, const Variant& Column, const Variant& value) {
     core::GuardedWrite(
-        "ItemBackColorDis",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.BackColorDis(ToColor(value));
-        },
+        __func__, [&] { CellAt(Row, Column).BackColorDis(ToColor(value)); },
         [&] { CheckForRedraw(); });
 }
 
 Variant daDariDoza::ItemTag(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<Variant>("ItemTag", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.Tag();
-    });
+    return core::GuardedRead<Variant>(__func__, [&] { return CellAt(Row, Column).Tag(); });
 }
 
 // Shows with the next repaint that something else requests.
 void daDariDoza::ItemTag(const Variant& Row, const Variant& Column, const Variant& value) {
-    core::GuardedStore("ItemTag", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        cell.Tag(value);
-    });
+    core::GuardedStore(__func__, [&] { CellAt(Row, Column).Tag(value); });
 }
 
 VBool daDariDoza::ItemEnabled(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<VBool>("ItemEnabled", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.Enabled();
-    });
+    return core::GuardedRead<VBool>(__func__, [&] { return CellAt(Row, Column).Enabled(); });
 }
 
 // Shows with the next repaint that something else requests.
 void daDariDoza::ItemEnabled(const Variant& Row, const Variant& Column, VBool value) {
-    core::GuardedStore("ItemEnabled", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        cell.Enabled(value);
-    });
+    core::GuardedStore(__func__, [&] { CellAt(Row, Column).Enabled(value); });
 }
 
 PicturePtr daDariDoza::ItemIcon(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<PicturePtr>("ItemIcon", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.Icon();
-    });
+    return core::GuardedRead<PicturePtr>(__func__, [&] { return CellAt(Row, Column).Icon(); });
 }
 
 void daDariDoza::ItemIcon(const Variant& Row, const Variant& Column, PicturePtr value) {
     core::GuardedWrite(
-        "ItemIcon",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.Icon(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).Icon(value); }, [&] { CheckForRedraw(); });
 }
 
 PicturePtr daDariDoza::ItemIconSelected(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<PicturePtr>("ItemIconSelected", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.IconSelected();
-    });
+    return core::GuardedRead<PicturePtr>(__func__,
+                                         [&] { return CellAt(Row, Column).IconSelected(); });
 }
 
 void daDariDoza::ItemIconSelected(const Variant& Row, const Variant& Column, PicturePtr value) {
     core::GuardedWrite(
-        "ItemIconSelected",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.IconSelected(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).IconSelected(value); }, [&] { CheckForRedraw(); });
 }
 
 VBool daDariDoza::ItemAllowEdit(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<VBool>("ItemAllowEdit", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.AllowEdit();
-    });
+    return core::GuardedRead<VBool>(__func__, [&] { return CellAt(Row, Column).AllowEdit(); });
 }
 
 void daDariDoza::ItemAllowEdit(const Variant& Row, const Variant& Column, VBool value) {
     core::GuardedWrite(
-        "ItemAllowEdit",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.AllowEdit(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).AllowEdit(value); }, [&] { CheckForRedraw(); });
 }
 
 cItemAlign daDariDoza::ItemAlignment(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<cItemAlign>("ItemAlignment", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.Alignment();
-    });
+    return core::GuardedRead<cItemAlign>(__func__, [&] { return CellAt(Row, Column).Alignment(); });
 }
 
 void daDariDoza::ItemAlignment(const Variant& Row, const Variant& Column, cItemAlign value) {
     core::GuardedWrite(
-        "ItemAlignment",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.Alignment(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).Alignment(value); }, [&] { CheckForRedraw(); });
 }
 
 cItemAlign daDariDoza::ItemIconAlignment(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<cItemAlign>("ItemIconAlignment", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.IconAlignment();
-    });
+    return core::GuardedRead<cItemAlign>(__func__,
+                                         [&] { return CellAt(Row, Column).IconAlignment(); });
 }
 
 void daDariDoza::ItemIconAlignment(const Variant& Row, const Variant& Column, cItemAlign value) {
     core::GuardedWrite(
-        "ItemIconAlignment",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.IconAlignment(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).IconAlignment(value); }, [&] { CheckForRedraw(); });
 }
 
 std::string daDariDoza::ItemText(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<std::string>("ItemText", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.Text();
-    });
+    return core::GuardedRead<std::string>(__func__, [&] { return CellAt(Row, Column).Text(); });
 }
 
 void daDariDoza::ItemText(const Variant& Row, const Variant& Column, std::string_view value) {
     core::GuardedWrite(
-        "ItemText",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.Text(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).Text(value); }, [&] { CheckForRedraw(); });
 }
 
 std::string daDariDoza::ItemToolTip(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<std::string>("ItemToolTip", [&] {
-        ListViewItem& cell = CellAt(Row, Column);
-        return cell.ToolTip();
-    });
+    return core::GuardedRead<std::string>(__func__, [&] { return CellAt(Row, Column).ToolTip(); });
 }
 
 void daDariDoza::ItemToolTip(const Variant& Row, const Variant& Column, std::string_view value) {
     core::GuardedWrite(
-        "ItemToolTip",
-        [&] {
-            ListViewItem& cell = CellAt(Row, Column);
-            cell.ToolTip(value);
-        },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).ToolTip(value); }, [&] { CheckForRedraw(); });
 }
 
 VBool daDariDoza::ItemChecked(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<VBool>("ItemChecked", [&] { return CellAt(Row, Column).Checked(); });
+    return core::GuardedRead<VBool>(__func__, [&] { return CellAt(Row, Column).Checked(); });
 }
 
 void daDariDoza::ItemChecked(const Variant& Row, const Variant& Column, VBool value) {
-    Procedure p{"ItemChecked", kUserControl, core::kListModule};
+    Procedure p{__func__, kUserControl, core::kListModule};
     p.run([&] {
         bool found = false;
         std::int32_t column = 0;
@@ -446,12 +271,11 @@ void daDariDoza::ItemChecked(const Variant& Row, const Variant& Column, VBool va
 }
 
 float daDariDoza::ItemTextWidth(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<float>("ItemTextWidth",
-                                    [&] { return CellAt(Row, Column).TextWidth(); });
+    return core::GuardedRead<float>(__func__, [&] { return CellAt(Row, Column).TextWidth(); });
 }
 
 platform::DispatchPtr daDariDoza::ItemObject(const Variant& Row, const Variant& Column) {
-    return core::GuardedRead<platform::DispatchPtr>("ItemObject",
+    return core::GuardedRead<platform::DispatchPtr>(__func__,
                                                     [&] { return CellAt(Row, Column).Object(); });
 }
 
@@ -467,7 +291,7 @@ bool daDariDoza::ObjectHeldElsewhere(const platform::Dispatch* object, const Lis
 
 void daDariDoza::ItemObject(const Variant& Row, const Variant& Column,
                             platform::DispatchPtr value) {
-    Procedure p{"ItemObject", kUserControl, core::kListModule};
+    Procedure p{__func__, kUserControl, core::kListModule};
     p.run([&] {
         // An object without a window is refused first, whatever cell it was meant for.
         if (value) {
@@ -481,8 +305,8 @@ void daDariDoza::ItemObject(const Variant& Row, const Variant& Column,
             }
             if (!probed) {
                 p.step(10, [&] {
-                    RaiseEvent(&__daDariDoza::ListViewError, std::string("ItemObject"),
-                               failure.number, failure.description);
+                    RaiseEvent(&__daDariDoza::ListViewError, std::string(p.name()), failure.number,
+                               failure.description);
                 });
                 p.leave();
             }

@@ -15,181 +15,173 @@ ColumnHeader& daDariDoza::ColumnAt(const Variant& Index) {
 }
 
 VBool daDariDoza::ColumnAllowSorting(const Variant& Index) {
-    return core::GuardedRead<VBool>("ColumnAllowSorting",
+    return core::GuardedRead<VBool>(__func__,
                                     [&] { return VBool(ColumnAt(Index).AllowSorting()); });
 }
 
 void daDariDoza::ColumnAllowSorting(const Variant& Index, VBool value) {
     core::GuardedWrite(
-        "ColumnAllowSorting", [&] { ColumnAt(Index).AllowSorting(value); },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).AllowSorting(value); }, [&] { CheckForRedraw(); });
 }
 
 std::string daDariDoza::ColumnText(const Variant& Index) {
-    return core::GuardedRead<std::string>("ColumnText",
+    return core::GuardedRead<std::string>(__func__,
                                           [&] { return std::string(ColumnAt(Index).Text()); });
 }
 
 void daDariDoza::ColumnText(const Variant& Index, std::string_view value) {
     core::GuardedWrite(
-        "ColumnText", [&] { ColumnAt(Index).Text(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).Text(value); }, [&] { CheckForRedraw(); });
 }
 
 PicturePtr daDariDoza::ColumnIcon(const Variant& Index) {
-    return core::GuardedRead<PicturePtr>("ColumnIcon",
+    return core::GuardedRead<PicturePtr>(__func__,
                                          [&] { return PicturePtr(ColumnAt(Index).Icon()); });
 }
 
 void daDariDoza::ColumnIcon(const Variant& Index, PicturePtr value) {
     core::GuardedWrite(
-        "ColumnIcon", [&] { ColumnAt(Index).Icon(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).Icon(value); }, [&] { CheckForRedraw(); });
 }
 
 PicturePtr daDariDoza::ColumnIconHover(const Variant& Index) {
-    return core::GuardedRead<PicturePtr>("ColumnIconHover",
+    return core::GuardedRead<PicturePtr>(__func__,
                                          [&] { return PicturePtr(ColumnAt(Index).IconHover()); });
 }
 
 void daDariDoza::ColumnIconHover(const Variant& Index, PicturePtr value) {
     core::GuardedWrite(
-        "ColumnIconHover", [&] { ColumnAt(Index).IconHover(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).IconHover(value); }, [&] { CheckForRedraw(); });
 }
 
 PicturePtr daDariDoza::ColumnIconDown(const Variant& Index) {
-    return core::GuardedRead<PicturePtr>("ColumnIconDown",
+    return core::GuardedRead<PicturePtr>(__func__,
                                          [&] { return PicturePtr(ColumnAt(Index).IconDown()); });
 }
 
 void daDariDoza::ColumnIconDown(const Variant& Index, PicturePtr value) {
     core::GuardedWrite(
-        "ColumnIconDown", [&] { ColumnAt(Index).IconDown(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).IconDown(value); }, [&] { CheckForRedraw(); });
 }
 
 float daDariDoza::ColumnLeft(const Variant& Index) {
-    return core::GuardedRead<float>("ColumnLeft", [&] { return float(ColumnAt(Index).Left()); });
+    return core::GuardedRead<float>(__func__, [&] { return float(ColumnAt(Index).Left()); });
 }
 
 float daDariDoza::ColumnWidth(const Variant& Index) {
-    return core::GuardedRead<float>("ColumnWidth", [&] { return float(ColumnAt(Index).Width()); });
+    return core::GuardedRead<float>(__func__, [&] { return float(ColumnAt(Index).Width()); });
 }
 
 std::string daDariDoza::ColumnTag(const Variant& Index) {
-    return core::GuardedRead<std::string>("ColumnTag",
+    return core::GuardedRead<std::string>(__func__,
                                           [&] { return std::string(ColumnAt(Index).Tag()); });
 }
 
 void daDariDoza::ColumnTag(const Variant& Index, std::string_view value) {
     core::GuardedWrite(
-        "ColumnTag", [&] { ColumnAt(Index).Tag(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).Tag(value); }, [&] { CheckForRedraw(); });
 }
 
 std::string daDariDoza::ColumnKey(const Variant& Index) {
-    return core::GuardedRead<std::string>("ColumnKey",
+    return core::GuardedRead<std::string>(__func__,
                                           [&] { return std::string(ColumnAt(Index).Key()); });
 }
 
 void daDariDoza::ColumnKey(const Variant& Index, std::string_view value) {
     core::GuardedWrite(
-        "ColumnKey", [&] { ColumnAt(Index).Key(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).Key(value); }, [&] { CheckForRedraw(); });
 }
 
 cColumnHeaderAlign daDariDoza::ColumnAlignment(const Variant& Index) {
     return core::GuardedRead<cColumnHeaderAlign>(
-        "ColumnAlignment", [&] { return cColumnHeaderAlign(ColumnAt(Index).Alignment()); });
+        __func__, [&] { return cColumnHeaderAlign(ColumnAt(Index).Alignment()); });
 }
 
 void daDariDoza::ColumnAlignment(const Variant& Index, cColumnHeaderAlign value) {
     core::GuardedWrite(
-        "ColumnAlignment", [&] { ColumnAt(Index).Alignment(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).Alignment(value); }, [&] { CheckForRedraw(); });
 }
 
 cColumnHeaderAlign daDariDoza::ColumnIconAlignment(const Variant& Index) {
     return core::GuardedRead<cColumnHeaderAlign>(
-        "ColumnIconAlignment", [&] { return cColumnHeaderAlign(ColumnAt(Index).IconAlignment()); });
+        __func__, [&] { return cColumnHeaderAlign(ColumnAt(Index).IconAlignment()); });
 }
 
 void daDariDoza::ColumnIconAlignment(const Variant& Index, cColumnHeaderAlign value) {
     core::GuardedWrite(
-        "ColumnIconAlignment", [&] { ColumnAt(Index).IconAlignment(value); },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).IconAlignment(value); }, [&] { CheckForRedraw(); });
 }
 
 OLE_COLOR daDariDoza::ColumnForeColor(const Variant& Index) {
-    return core::GuardedRead<OLE_COLOR>("ColumnForeColor",
+    return core::GuardedRead<OLE_COLOR>(__func__,
                                         [&] { return OLE_COLOR(ColumnAt(Index).ForeColor()); });
 }
 
 void daDariDoza::ColumnForeColor(const Variant& Index, OLE_COLOR value) {
     core::GuardedWrite(
-        "ColumnForeColor", [&] { ColumnAt(Index).ForeColor(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).ForeColor(value); }, [&] { CheckForRedraw(); });
 }
 
 OLE_COLOR daDariDoza::ColumnForeColorHover(const Variant& Index) {
     return core::GuardedRead<OLE_COLOR>(
-        "ColumnForeColorHover", [&] { return OLE_COLOR(ColumnAt(Index).ForeColorHover()); });
+        __func__, [&] { return OLE_COLOR(ColumnAt(Index).ForeColorHover()); });
 }
 
 void daDariDoza::ColumnForeColorHover(const Variant& Index, OLE_COLOR value) {
     core::GuardedWrite(
-        "ColumnForeColorHover", [&] { ColumnAt(Index).ForeColorHover(value); },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).ForeColorHover(value); }, [&] { CheckForRedraw(); });
 }
 
 OLE_COLOR daDariDoza::ColumnForeColorDown(const Variant& Index) {
-    return core::GuardedRead<OLE_COLOR>("ColumnForeColorDown",
+    return core::GuardedRead<OLE_COLOR>(__func__,
                                         [&] { return OLE_COLOR(ColumnAt(Index).ForeColorDown()); });
 }
 
 void daDariDoza::ColumnForeColorDown(const Variant& Index, OLE_COLOR value) {
     core::GuardedWrite(
-        "ColumnForeColorDown", [&] { ColumnAt(Index).ForeColorDown(value); },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).ForeColorDown(value); }, [&] { CheckForRedraw(); });
 }
 
 VBool daDariDoza::ColumnCheckBoxes(const Variant& Index) {
-    return core::GuardedRead<VBool>("ColumnCheckBoxes",
-                                    [&] { return VBool(ColumnAt(Index).CheckBoxes()); });
+    return core::GuardedRead<VBool>(__func__, [&] { return VBool(ColumnAt(Index).CheckBoxes()); });
 }
 
 void daDariDoza::ColumnCheckBoxes(const Variant& Index, VBool value) {
     core::GuardedWrite(
-        "ColumnCheckBoxes", [&] { ColumnAt(Index).CheckBoxes(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).CheckBoxes(value); }, [&] { CheckForRedraw(); });
 }
 
 VBool daDariDoza::ColumnAdjustItemIcons(const Variant& Index) {
-    return core::GuardedRead<VBool>("ColumnAdjustItemIcons",
+    return core::GuardedRead<VBool>(__func__,
                                     [&] { return VBool(ColumnAt(Index).AdjustItemIcons()); });
 }
 
 void daDariDoza::ColumnAdjustItemIcons(const Variant& Index, VBool value) {
     core::GuardedWrite(
-        "ColumnAdjustItemIcons", [&] { ColumnAt(Index).AdjustItemIcons(value); },
-        [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).AdjustItemIcons(value); }, [&] { CheckForRedraw(); });
 }
 
 float daDariDoza::ColumnItemIconH(const Variant& Index) {
-    return core::GuardedRead<float>("ColumnItemIconH",
-                                    [&] { return float(ColumnAt(Index).ItemIconH()); });
+    return core::GuardedRead<float>(__func__, [&] { return float(ColumnAt(Index).ItemIconH()); });
 }
 
 void daDariDoza::ColumnItemIconH(const Variant& Index, float value) {
     core::GuardedWrite(
-        "ColumnItemIconH", [&] { ColumnAt(Index).ItemIconH(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).ItemIconH(value); }, [&] { CheckForRedraw(); });
 }
 
 float daDariDoza::ColumnItemIconW(const Variant& Index) {
-    return core::GuardedRead<float>("ColumnItemIconW",
-                                    [&] { return float(ColumnAt(Index).ItemIconW()); });
+    return core::GuardedRead<float>(__func__, [&] { return float(ColumnAt(Index).ItemIconW()); });
 }
 
 void daDariDoza::ColumnItemIconW(const Variant& Index, float value) {
     core::GuardedWrite(
-        "ColumnItemIconW", [&] { ColumnAt(Index).ItemIconW(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { ColumnAt(Index).ItemIconW(value); }, [&] { CheckForRedraw(); });
 }
 
 void daDariDoza::ColumnWidth(const Variant& Index, float value) {
     core::GuardedWrite(
-        "ColumnWidth",
+        __func__,
         [&] {
             const std::int32_t k = core::ElementIndex(Index);
             ColumnHeader& column = state_.Columns.at(k);
@@ -206,7 +198,7 @@ void daDariDoza::ColumnWidth(const Variant& Index, float value) {
 
 std::int32_t daDariDoza::ColumnIndex() {
     return core::GuardedRead<std::int32_t>(
-        "ColumnIndex", [&] { return state_.CurrentColumn == -1 ? -1 : state_.CurrentColumn + 1; });
+        __func__, [&] { return state_.CurrentColumn == -1 ? -1 : state_.CurrentColumn + 1; });
 }
 
 } // namespace dadaridoza

@@ -4,6 +4,7 @@
 #include "core/error_reporting.h"
 
 #include "dadaridoza/Error.h"
+#include "dadaridoza/platform/ascii_text.h"
 #include "dadaridoza/platform/application.h"
 #include "dadaridoza/platform/class_registry.h"
 #include "dadaridoza/platform/codepage.h"
@@ -38,16 +39,10 @@ std::string BuildErrorReport(std::int32_t number, std::string_view description,
 
 namespace {
 
-bool IsBlank(std::string_view text) {
-    for (char c : text)
-        if (c != ' ') return false;
-    return true;
-}
-
 // The log file's path from the "ErrorLog" value, or empty when there is to be no log.
 std::string LogFilePath() {
     std::string folder = GetRegValue(platform::HKEY_CURRENT_USER, kErrorLogKey, kErrorLogValue);
-    if (IsBlank(folder)) return {};
+    if (platform::IsBlank(folder)) return {};
     if (folder == "*app*") folder = platform::LibraryFolder();
     // Either separator may end the folder name; both lead to the same file.
     if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();

@@ -12,13 +12,16 @@
 
 namespace dadaridoza::core {
 
-inline constexpr std::string_view kListModule = "daDariDoza";
+using dadaridoza::kListModule;
 
 // A row or column number (from 1) as a table element: number - 1, rounded half to even, as
 // a 32-bit integer. Text that reads as a number is accepted; other values fail (13, 94, 6).
 inline std::int32_t ElementIndex(const platform::Variant& number) {
     return platform::Variant(number.ToDouble() - 1.0).ToLong();
 }
+
+// The property pairs pass their own function name (__func__) as the procedure's name, so
+// that the name in a report cannot differ from the property's.
 
 // The result of a property read: what the statement gave, or the empty value of its type
 // when the statement failed.

@@ -13,42 +13,30 @@
 
 namespace dadaridoza {
 
-namespace {
-
-struct Failure {
-    std::int32_t number;
-    std::string description;
-};
-
-Failure CurrentFailure() {
+platform::AutomationError CurrentFailure() {
     using platform::AutomationError;
-    using platform::StandardErrorDescription;
     namespace err = platform::err;
     try {
         throw;
     } catch (const AutomationError& e) {
-        return {e.number, e.description};
+        return e;
     } catch (const std::bad_alloc&) {
-        return {err::OutOfMemory, std::string(StandardErrorDescription(err::OutOfMemory))};
+        return AutomationError::FromNumber(err::OutOfMemory);
     } catch (const std::length_error&) {
-        return {err::OutOfMemory, std::string(StandardErrorDescription(err::OutOfMemory))};
+        return AutomationError::FromNumber(err::OutOfMemory);
     } catch (const std::out_of_range&) {
-        return {err::SubscriptOutOfRange,
-                std::string(StandardErrorDescription(err::SubscriptOutOfRange))};
+        return AutomationError::FromNumber(err::SubscriptOutOfRange);
     } catch (const std::exception& e) {
         return {err::InvalidProcedureCall, e.what()};
     } catch (...) {
-        return {err::InvalidProcedureCall,
-                std::string(StandardErrorDescription(err::InvalidProcedureCall))};
+        return AutomationError::FromNumber(err::InvalidProcedureCall);
     }
 }
-
-} // namespace
 
 void Procedure::fail(int line) {
     ++failures_;
     if (Error::SilentErrorFlag().IsTrue()) return;
-    Failure failure{0, {}};
+    platform::AutomationError failure;
     try {
         failure = CurrentFailure();
     } catch (...) {

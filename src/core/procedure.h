@@ -11,7 +11,7 @@
 //     statement runs, and the caller sees a normal return with the result as it stood.
 //
 //   std::string daDariDoza::ItemText(const Variant& Row, const Variant& Column) {
-//       Procedure p{"ItemText", kUserControl, "daDariDoza"};
+//       Procedure p{"ItemText", kUserControl, kListModule};
 //       std::string result;                    // returned as it stands when a step fails
 //       p.run([&] {
 //           p.step(10, [&] { result = cell(Row, Column).Text; });
@@ -40,12 +40,21 @@
 #include <string_view>
 #include <utility>
 
+#include "dadaridoza/platform/errors.h"
+
 namespace dadaridoza {
 
 // The module kind words that the reports carry.
 inline constexpr std::string_view kUserControl = "Benutzersteuerelement";
 inline constexpr std::string_view kClassModule = "Klassenmodul";
 inline constexpr std::string_view kModule = "Modul";
+
+// The module name in the reports of the list control's own procedures.
+inline constexpr std::string_view kListModule = "daDariDoza";
+
+// The failure that the exception being handled stands for, mapped as listed above. Call only
+// inside a catch block; it may itself throw std::bad_alloc while building the description.
+platform::AutomationError CurrentFailure();
 
 class Procedure {
   public:

@@ -6,6 +6,7 @@
 
 #include "core/procedure.h"
 #include "core/sorting.h"
+#include "dadaridoza/platform/ascii_text.h"
 #include "dadaridoza/Error.h"
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/locale.h"
@@ -19,12 +20,6 @@
 namespace dadaridoza {
 
 namespace {
-
-constexpr std::string_view kModuleName = "daDariDoza";
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
 
 // Builds the keys of one range and sorts them; returns the order of the old positions.
 template <bool Descending, class Key, class Convert>
@@ -43,7 +38,7 @@ std::vector<std::uint32_t> OrderBy(std::vector<std::string>& texts, Convert&& co
 } // namespace
 
 void daDariDoza::Sort(std::int32_t Column, cSortMode SortMode, cSortType SortType) {
-    Procedure p{"Sort", kUserControl, kModuleName};
+    Procedure p{"Sort", kUserControl, kListModule};
     p.run([&] {
         std::int32_t columns = 0, rows = 0;
         p.step(10, [&] { columns = ColumnsCount(); });
@@ -69,7 +64,7 @@ void daDariDoza::Sort(std::int32_t Column, cSortMode SortMode, cSortType SortTyp
             texts.reserve(static_cast<std::size_t>(rows));
             for (std::int32_t r = 1; r <= rows; ++r) {
                 texts.push_back(ItemText(platform::Variant(r), platform::Variant(Column)));
-                if (!IsBlank(texts.back())) hasContent = true;
+                if (!platform::IsBlank(texts.back())) hasContent = true;
             }
         });
 
@@ -101,7 +96,7 @@ void daDariDoza::Sort(std::int32_t Column, cSortMode SortMode, cSortType SortTyp
 }
 
 std::int32_t daDariDoza::SortColumnIndex() {
-    Procedure p{"SortColumnIndex", kUserControl, kModuleName};
+    Procedure p{"SortColumnIndex", kUserControl, kListModule};
     std::int32_t result = 0;
     p.run([&] {
         p.step(10, [&] { result = state_.SortColumn == -1 ? -1 : state_.SortColumn + 1; });
@@ -122,7 +117,7 @@ bool daDariDoza::QuickSortDesc(RowTable& rows, std::int32_t column, cSortType so
 bool daDariDoza::SortRowRange(bool descending, RowTable& rows, std::int32_t column,
                               cSortType sortType, const platform::Variant& first,
                               const platform::Variant& last, std::vector<std::string>* texts) {
-    Procedure p{descending ? "QuickSortDesc" : "QuickSortAsc", kUserControl, kModuleName};
+    Procedure p{descending ? "QuickSortDesc" : "QuickSortAsc", kUserControl, kListModule};
     bool sorted = false;
     p.run([&] {
         std::int64_t lo = 0, hi = -1;

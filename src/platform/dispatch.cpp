@@ -5,17 +5,6 @@
 
 namespace dadaridoza::platform {
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
 Variant DefaultValue(const Variant& value) {
     // A handful of levels covers every real chain (a field of a field); more is a cycle.
     constexpr int kMaxDepth = 16;

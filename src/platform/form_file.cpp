@@ -1,6 +1,7 @@
 // FormFile: the typed text of a form's property bags, read strictly (a bad line fails with
 // its number and nothing is taken) and saved through a temporary file.
 #include "dadaridoza/platform/form_file.h"
+#include "dadaridoza/platform/ascii_text.h"
 
 #include <charconv>
 #include <cstdio>
@@ -25,20 +26,18 @@ struct ParseFailure {
 
 [[noreturn]] void Fail(std::string message) { throw ParseFailure{std::move(message)}; }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
+// Blanks around a field; a line's end may also carry the carriage return of a CRLF file.
+std::string_view TrimField(std::string_view s) {
+    return Trim(s, kBlanks, " \t\r");
 }
 
 // Splits off the first blank-separated word.
 std::string_view NextWord(std::string_view& s) {
-    s = Trim(s);
+    s = TrimField(s);
     std::size_t end = 0;
     while (end < s.size() && s[end] != ' ' && s[end] != '\t') ++end;
     std::string_view word = s.substr(0, end);
-    s = Trim(s.substr(end));
+    s = TrimField(s.substr(end));
     return word;
 }
 
@@ -70,7 +69,7 @@ std::string Quote(std::string_view text) {
 
 // Reads a quoted text at the start of s and removes it from s.
 std::string Unquote(std::string_view& s) {
-    s = Trim(s);
+    s = TrimField(s);
     if (s.empty() || s.front() != '"') Fail("a quoted text is expected");
     std::string out;
     std::size_t i = 1;
@@ -92,7 +91,7 @@ std::string Unquote(std::string_view& s) {
         }
     }
     if (i >= s.size()) Fail("unterminated text");
-    s = Trim(s.substr(i + 1));
+    s = TrimField(s.substr(i + 1));
     return out;
 }
 
@@ -229,7 +228,7 @@ std::string WriteName(const std::string& name) { return IsName(name) ? name : Qu
 
 // Reads a plain or quoted name at the start of s and removes it from s.
 std::string ReadName(std::string_view& s, const char* what) {
-    s = Trim(s);
+    s = TrimField(s);
     if (!s.empty() && s.front() == '"') return Unquote(s);
     const std::string_view word = NextWord(s);
     if (!IsName(word)) Fail(std::string("bad ") + what + " \"" + std::string(word) + "\"");
@@ -327,7 +326,7 @@ FormFile FormFile::Parse(std::string_view text, const std::string& sourceName) {
                 text.substr(pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
             pos = eol == std::string_view::npos ? text.size() + 1 : eol + 1;
             ++lineNo;
-            std::string_view line = Trim(raw);
+            std::string_view line = TrimField(raw);
             if (line.empty() || line.front() == '#') continue;
             if (line.front() == '"') { // a quoted key
                 if (!form) Fail("a value outside a form");
@@ -344,7 +343,7 @@ FormFile FormFile::Parse(std::string_view text, const std::string& sourceName) {
             // name the line is a value, so whatever Serialize writes reads back.
             const bool keyword = word == "form" || word == "control" || word == "end";
             const bool value = eq != std::string_view::npos &&
-                               (!keyword || IsName(Trim(line.substr(0, eq))));
+                               (!keyword || IsName(TrimField(line.substr(0, eq))));
             if (!value) {
                 if (word == "form") {
                     if (form) Fail("\"form\" inside a form");
@@ -378,7 +377,7 @@ FormFile FormFile::Parse(std::string_view text, const std::string& sourceName) {
                 }
                 continue;
             }
-            const std::string_view key = Trim(line.substr(0, eq));
+            const std::string_view key = TrimField(line.substr(0, eq));
             if (!IsName(key)) Fail("bad key \"" + std::string(key) + "\"");
             if (!form) Fail("a value outside a form");
             Store(std::string(key), line.substr(eq + 1));

@@ -1,6 +1,7 @@
 // FreeType faces found through fontconfig, and the glyphs rendered from them.
 
 #include "platform/glyph_cache.h"
+#include "dadaridoza/platform/ascii_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,12 +25,6 @@ constexpr std::size_t kMaxFaces = 512;
 
 int Scale(double units, double pixels_per_unit) {
     return static_cast<int>(std::lround(units * pixels_per_unit));
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 struct Match {
@@ -254,7 +249,7 @@ void* GlyphCache::OpenFile(const std::string& file, int index) {
 
 FontFace* GlyphCache::FindFace(const std::string& name, int pixel_size, bool bold, bool italic) {
     const std::string key =
-        Lower(name) + "\n" + std::to_string(pixel_size) + (bold ? "b" : "") + (italic ? "i" : "");
+        ToLowerAscii(name) + "\n" + std::to_string(pixel_size) + (bold ? "b" : "") + (italic ? "i" : "");
     auto it = faces_.find(key);
     if (it != faces_.end()) return it->second.get();
     if (faces_.size() >= kMaxFaces) {

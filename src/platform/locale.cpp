@@ -2,6 +2,7 @@
 // a built-in table of a few locales, chosen from the environment; number and date text both
 // ways; character case mapping.
 #include "dadaridoza/platform/locale.h"
+#include "dadaridoza/platform/ascii_text.h"
 
 #include "dadaridoza/platform/codepage.h"
 
@@ -307,15 +308,7 @@ void Locale::SetCurrent(Locale locale) {
 namespace {
 
 bool IsBlankChar(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlankChar(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlankChar(s.back()))
-        s.remove_suffix(1);
-    return s;
+    return kBlanks.find(c) != std::string_view::npos;
 }
 
 bool IsDigit(char c) {

@@ -11,6 +11,7 @@
 // single backslashes read as they look. A dword may be negative ("-1"). Comments and lines
 // that cannot be read are kept where they were when the file is written again.
 #include "dadaridoza/platform/registry.h"
+#include "dadaridoza/platform/ascii_text.h"
 
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/files.h"
@@ -34,17 +35,6 @@ struct Key {
     std::vector<std::string> kept; // lines after the key line that are no value
 };
 using Store = std::map<std::string, Key>; // by lower-cased path
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return out;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return Lower(a) == Lower(b);
-}
 
 std::optional<std::string> RootName(std::uint32_t root) {
     switch (root) {
@@ -171,7 +161,7 @@ StoreFile Load(const std::filesystem::path& file) {
                 continue;
             }
             std::string path = UnescapePath(std::string_view(line).substr(1, close - 1));
-            Key& k = store.keys[Lower(path)];
+            Key& k = store.keys[ToLowerAscii(path)];
             if (k.path.empty()) k.path = path;
             current = &k;
             kept = &k.kept;
@@ -212,7 +202,7 @@ StoreFile Load(const std::filesystem::path& file) {
         }
         bool replaced = false;
         for (auto& [n, old] : current->values) {
-            if (SameName(n, name)) {
+            if (EqualsIgnoreCase(n, name)) {
                 old = v;
                 replaced = true;
             }
@@ -255,7 +245,7 @@ Key& Ensure(Store& store, const std::string& fullPath) {
     for (;;) {
         pos = fullPath.find('\\', pos + 1);
         std::string part = fullPath.substr(0, pos);
-        Key& k = store[Lower(part)];
+        Key& k = store[ToLowerAscii(part)];
         if (k.path.empty()) k.path = part;
         key = &k;
         if (pos == std::string::npos) break;
@@ -298,10 +288,10 @@ void Registry::SetFile(std::filesystem::path file) {
 std::optional<RegistryValue> Registry::query(const std::string& fullPath,
                                              std::string_view name) const {
     const StoreFile store = Load(file_);
-    auto it = store.keys.find(Lower(fullPath));
+    auto it = store.keys.find(ToLowerAscii(fullPath));
     if (it == store.keys.end()) return std::nullopt;
     for (const auto& [n, v] : it->second.values)
-        if (SameName(n, name)) return v;
+        if (EqualsIgnoreCase(n, name)) return v;
     return std::nullopt;
 }
 
@@ -314,7 +304,7 @@ std::optional<RegistryReadKey> Registry::OpenReadOnly(std::uint32_t root,
     auto path = FullPath(root, subKey);
     if (!path) return std::nullopt;
     const StoreFile store = Load(file_);
-    if (!store.keys.contains(Lower(*path))) return std::nullopt;
+    if (!store.keys.contains(ToLowerAscii(*path))) return std::nullopt;
     return RegistryReadKey(this, *path);
 }
 
@@ -330,7 +320,7 @@ void Registry::SetValue(std::uint32_t root, std::string_view subKey, std::string
     Key& key = Ensure(store.keys, *path);
     bool replaced = false;
     for (auto& [n, v] : key.values) {
-        if (SameName(n, name)) {
+        if (EqualsIgnoreCase(n, name)) {
             v = value;
             replaced = true;
         }
@@ -358,7 +348,7 @@ bool Registry::DeleteKey(std::uint32_t root, std::string_view subKey) {
     auto path = FullPath(root, subKey);
     if (!path || path == RootName(root)) return false;
     StoreFile store = Load(file_);
-    std::string lower = Lower(*path);
+    std::string lower = ToLowerAscii(*path);
     if (!store.keys.contains(lower)) return false;
     std::string prefix = lower + "\\";
     std::erase_if(store.keys, [&](const auto& kv) {
@@ -372,10 +362,10 @@ bool Registry::DeleteValue(std::uint32_t root, std::string_view subKey, std::str
     auto path = FullPath(root, subKey);
     if (!path) return false;
     StoreFile store = Load(file_);
-    auto it = store.keys.find(Lower(*path));
+    auto it = store.keys.find(ToLowerAscii(*path));
     if (it == store.keys.end()) return false;
     auto n =
-        std::erase_if(it->second.values, [&](const auto& v) { return SameName(v.first, name); });
+        std::erase_if(it->second.values, [&](const auto& v) { return EqualsIgnoreCase(v.first, name); });
     if (n == 0) return false;
     Save(file_, store);
     return true;

@@ -1,5 +1,6 @@
 // Conversions and comparison of tagged values, by the rules of the automation run time.
 #include "dadaridoza/platform/variant.h"
+#include "dadaridoza/platform/ascii_text.h"
 
 #include "dadaridoza/platform/dispatch.h"
 #include "dadaridoza/platform/errors.h"
@@ -149,11 +150,7 @@ VBool Variant::ToBoolean() const {
         return VBool(std::get<VBool>(value_).IsTrue());
     case VarType::String: {
         const auto& s = std::get<std::string>(value_);
-        std::string_view t = s;
-        while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
-            t.remove_prefix(1);
-        while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
-            t.remove_suffix(1);
+        const std::string_view t = Trim(s);
         if (EqualsIgnoreCase(t, "True")) return VTrue;
         if (EqualsIgnoreCase(t, "False")) return VFalse;
         double v;

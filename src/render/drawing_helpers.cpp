@@ -14,7 +14,7 @@ platform::Surface& surfaceOf(daDariDoza& list) { return list.window().surface();
 } // namespace
 
 void daDariDoza::DrawBorder() {
-    Procedure p{"DrawBorder", kUserControl, "daDariDoza"};
+    Procedure p{"DrawBorder", kUserControl, kListModule};
     p.run([&] {
         platform::OLE_COLOR colour = 0;
         p.step(10, [&] {
@@ -36,7 +36,7 @@ void daDariDoza::DrawBorder() {
 }
 
 platform::OLE_COLOR daDariDoza::aktValueColor() {
-    Procedure p{"aktValueColor", kUserControl, "daDariDoza"};
+    Procedure p{"aktValueColor", kUserControl, kListModule};
     platform::OLE_COLOR result = 0;
     p.run([&] {
         p.step(10, [&] {
@@ -53,7 +53,7 @@ platform::OLE_COLOR daDariDoza::aktValueColor() {
 }
 
 std::int32_t daDariDoza::ColumnHeight() {
-    Procedure p{"ColumnHeight", kUserControl, "daDariDoza"};
+    Procedure p{"ColumnHeight", kUserControl, kListModule};
     std::int32_t result = 0;
     p.run([&] {
         if (p.test(10, [&] { return HideColumnHeaders().IsTrue(); })) p.leave();
@@ -72,21 +72,20 @@ std::int32_t daDariDoza::ColumnHeight() {
 }
 
 void daDariDoza::DrawArrow(std::uint8_t direction, float x, float y) {
-    Procedure p{"DrawArrow", kUserControl, "daDariDoza"};
+    Procedure p{"DrawArrow", kUserControl, kListModule};
     p.run([&] {
         auto& pts = renderResources().arrow;
-        auto r = [](float v) { return RoundToInt32(v); };
         p.step(10, [&] {
             switch (direction) {
             case 0:
-                pts[0] = {r(x), r(y)};
-                pts[1] = {r(x + 8), r(y)};
-                pts[2] = {r(x + 4), r(y + 4)};
+                pts[0] = {RoundToInt32(x), RoundToInt32(y)};
+                pts[1] = {RoundToInt32(x + 8), RoundToInt32(y)};
+                pts[2] = {RoundToInt32(x + 4), RoundToInt32(y + 4)};
                 break;
             case 1:
-                pts[0] = {r(x), r(y + 5)};
-                pts[1] = {r(x + 8), r(y + 5)};
-                pts[2] = {r(x + 4), r(y)};
+                pts[0] = {RoundToInt32(x), RoundToInt32(y + 5)};
+                pts[1] = {RoundToInt32(x + 8), RoundToInt32(y + 5)};
+                pts[2] = {RoundToInt32(x + 4), RoundToInt32(y)};
                 break;
             default: pts = {}; break;
             }
@@ -105,7 +104,7 @@ namespace {
 // A picture's size along one axis in pixels, rounded; its HiMetric size is whole already.
 std::int32_t picturePixels(const char* procedure, const std::shared_ptr<platform::Picture>& picture,
                            std::int32_t (platform::Picture::*himetric)() const noexcept) {
-    Procedure p{procedure, kUserControl, "daDariDoza"};
+    Procedure p{procedure, kUserControl, kListModule};
     std::int32_t result = 0;
     p.run([&] {
         p.step(10, [&] {
@@ -127,7 +126,7 @@ std::int32_t daDariDoza::GetPictureHeight(const std::shared_ptr<platform::Pictur
 }
 
 void daDariDoza::ClearListView() {
-    Procedure p{"ClearListView", kUserControl, "daDariDoza"};
+    Procedure p{"ClearListView", kUserControl, kListModule};
     p.run([&] { p.step(10, [&] { surfaceOf(*this).Cls(); }); });
 }
 

@@ -13,10 +13,6 @@
 
 namespace dadaridoza {
 
-namespace {
-std::int32_t toPixel(float v) { return RoundToInt32(v); }
-} // namespace
-
 daDariDoza::GuideLine::GuideLine(platform::Window& parent)
     : window_(std::make_unique<platform::Window>(&parent)) {
     window_->Visible(false);
@@ -61,8 +57,8 @@ void daDariDoza::GuideLine::update() {
     const platform::Window* parent = window_->Parent();
     const std::int64_t maxX = parent ? parent->Width() : 0, maxY = parent ? parent->Height() : 0;
     auto clampTo = [](std::int64_t v, std::int64_t hi) { return std::clamp<std::int64_t>(v, -1, hi + 1); };
-    const std::int64_t ax = clampTo(toPixel(x1_), maxX), ay = clampTo(toPixel(y1_), maxY);
-    const std::int64_t bx = clampTo(toPixel(x2_), maxX), by = clampTo(toPixel(y2_), maxY);
+    const std::int64_t ax = clampTo(RoundToInt32(x1_), maxX), ay = clampTo(RoundToInt32(y1_), maxY);
+    const std::int64_t bx = clampTo(RoundToInt32(x2_), maxX), by = clampTo(RoundToInt32(y2_), maxY);
     std::int64_t left = ax, top = ay, width = 1, height = 1;
     if (ay != by || ax == bx) { // upright (or slanted): the end point is left out
         top = std::min(ay, by);

@@ -9,9 +9,6 @@
 // and leaves the painting to the handler's own repaint.
 #include "render/render_resources.h"
 
-#include <exception>
-#include <new>
-#include <stdexcept>
 #include <string>
 
 #include "dadaridoza/platform/errors.h"
@@ -22,31 +19,6 @@ namespace dadaridoza {
 
 namespace {
 
-// Number and text of the failure in flight, as the error convention names them.
-void describeCurrentFailure(std::int32_t& number, std::string& description) {
-    try {
-        throw;
-    } catch (const platform::AutomationError& e) {
-        number = e.number;
-        description = e.description;
-    } catch (const std::bad_alloc&) {
-        number = platform::err::OutOfMemory;
-        description = platform::StandardErrorDescription(number);
-    } catch (const std::length_error&) {
-        number = platform::err::OutOfMemory;
-        description = platform::StandardErrorDescription(number);
-    } catch (const std::out_of_range&) {
-        number = platform::err::SubscriptOutOfRange;
-        description = platform::StandardErrorDescription(number);
-    } catch (const std::exception& e) {
-        number = platform::err::InvalidProcedureCall;
-        description = e.what();
-    } catch (...) {
-        number = platform::err::InvalidProcedureCall;
-        description = platform::StandardErrorDescription(number);
-    }
-}
-
 std::int32_t countOf(bool initialized, std::int32_t upperBound) {
     return initialized ? upperBound + 1 : 0;
 }
@@ -55,7 +27,7 @@ std::int32_t countOf(bool initialized, std::int32_t upperBound) {
 
 void daDariDoza::Redraw() {
     ++state_.EffectCalls.Redraw;
-    Procedure p{"Redraw", kUserControl, "daDariDoza"};
+    Procedure p{"Redraw", kUserControl, kListModule};
     RepaintFrame frame;
     frame.proc = &p;
     bool holding = false; // this repaint set RedrawBusy
@@ -66,12 +38,10 @@ void daDariDoza::Redraw() {
         try {
             return body();
         } catch (...) {
-            std::int32_t number = 0;
-            std::string description;
-            describeCurrentFailure(number, description);
             try {
-                RaiseEvent(&__daDariDoza::ListViewError, std::string("Redraw"), number,
-                           description);
+                platform::AutomationError failure = CurrentFailure();
+                RaiseEvent(&__daDariDoza::ListViewError, std::string("Redraw"), failure.number,
+                           failure.description);
             } catch (...) {
                 // The host's handler failing changes nothing: the repaint ends either way.
             }
@@ -155,21 +125,24 @@ void daDariDoza::Redraw() {
         });
         if (!goOn) p.leave();
 
+        // The end of every repaint: the corner between the bars, the border, the guard let go,
+        // one yield. `step` and `test` run each statement by the rule of the zone it ends.
+        auto finish = [&](auto&& step, auto&& test) {
+            step(70, [&] { PaintBarCorner(); });
+            if (test(80, [&] { return BorderVisible().IsTrue(); })) step(90, [&] { DrawBorder(); });
+            step(100, [&] { state_.RedrawBusy = false; });
+            step(110, [&] { platform::DoEvents(*this); });
+        };
         if (rowsToWalk) {
             if (!PaintRows(frame)) {
                 state_.RedrawBusy = false;
                 p.leave();
             }
-            p.step(70, [&] { PaintBarCorner(); });
-            if (p.test(80, [&] { return BorderVisible().IsTrue(); })) p.step(90, [&] { DrawBorder(); });
-            p.step(100, [&] { state_.RedrawBusy = false; });
-            p.step(110, [&] { platform::DoEvents(*this); });
+            finish([&](int line, auto&& f) { p.step(line, f); },
+                   [&](int line, auto&& f) { return p.test(line, f); });
         } else {
             const bool ended = frameZone([&] {
-                PaintBarCorner();
-                if (BorderVisible().IsTrue()) DrawBorder();
-                state_.RedrawBusy = false;
-                platform::DoEvents(*this);
+                finish([](int, auto&& f) { f(); }, [](int, auto&& f) { return f(); });
                 return true;
             });
             if (!ended) p.leave();

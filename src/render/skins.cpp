@@ -92,7 +92,7 @@ daDariDoza::RenderResources& daDariDoza::renderResources() const {
 std::shared_ptr<platform::Picture> daDariDoza::Skin() const { return renderResources().skin; }
 
 void daDariDoza::Skin(const std::shared_ptr<platform::Picture>& value) {
-    Procedure p{"Skin", kUserControl, "daDariDoza"};
+    Procedure p{"Skin", kUserControl, kListModule};
     p.run([&] {
         p.step(10, [&] { renderResources().skin = value; });
         p.step(20, [&] { SplitSkin(); });
@@ -102,7 +102,7 @@ void daDariDoza::Skin(const std::shared_ptr<platform::Picture>& value) {
 }
 
 void daDariDoza::SplitSkin() {
-    Procedure p{"SplitSkin", kUserControl, "daDariDoza"};
+    Procedure p{"SplitSkin", kUserControl, kListModule};
     p.run([&] {
         RenderResources& rr = renderResources();
         std::shared_ptr<platform::Picture> source;

@@ -23,7 +23,7 @@ using platform::OLE_COLOR;
 using platform::Variant;
 using platform::VBool;
 
-constexpr OLE_COLOR kWhite = 0xFFFFFF;
+using platform::kWhite;
 constexpr double kShortestTrackWithThumb = 12;
 constexpr double kShortestThumb = 8;
 // The thumb follows a drag only while the pointer stays within this many pixels beside it.

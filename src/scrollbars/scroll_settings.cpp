@@ -59,7 +59,6 @@ void daDariDoza::CheckProperty() {
     p.run([&] {
         platform::PropertyBag ScrollColorBag;
         constexpr platform::OLE_COLOR kFace = platform::vbButtonFace;
-        constexpr platform::OLE_COLOR kWhite = 0xFFFFFF;
         // Writer and reader share the defaults, so a value equal to its default that the bag
         // leaves out still reaches the bars as that value.
         p.step(10, [&] {
@@ -68,7 +67,7 @@ void daDariDoza::CheckProperty() {
                 platform::OLE_COLOR value;
                 platform::OLE_COLOR bagDefault;
             } colours[] = {
-                {"ScrollBackColor", ScrollBackColor(), kWhite},
+                {"ScrollBackColor", ScrollBackColor(), platform::kWhite},
                 {"ScrollArrows", ScrollArrows(), 0},
                 {"ScrollButtons", ScrollButtons(), kFace},
                 {"ScrollBar", ScrollBar(), kFace},

@@ -21,7 +21,7 @@ constexpr FramePalette kFramePalettes[resources::kScrollSchemes] = {
     {0xE5EDEE, 0xAC9E9D, 0x9A8C8B}, // silver
     {0xE5EDEE, 0x619082, 0x75998F}, // olive
 };
-constexpr platform::OLE_COLOR kWhite = 0xFFFFFF;
+using platform::kWhite;
 constexpr platform::OLE_COLOR kSilverEdge = 0xA29594;
 constexpr platform::OLE_COLOR kSilverTop = 0xBFB7B7;
 constexpr platform::OLE_COLOR kSilverHoverEdge = 0x65665B;

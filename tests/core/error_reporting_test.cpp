@@ -1,3 +1,5 @@
+// ReportError and its neighbours: the six-line message box, the log file the "ErrorLog" value
+// points at, the external handler, and the registry and host-name helpers they read.
 #include "core/error_reporting.h"
 #include "core/procedure.h"
 

@@ -1,3 +1,5 @@
+// The error convention (core/procedure.h): skip or report and leave, failing conditions and
+// loops, which exceptions count as which failure, and callers with and without a handler.
 #include "core/procedure.h"
 
 #include "dadaridoza/Error.h"

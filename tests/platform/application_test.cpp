@@ -1,3 +1,4 @@
+// The application object: its name, folder, version and the host's path.
 #include "dadaridoza/platform/application.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The Windows-1252 boundary: every byte there and back, known characters, and what cannot be
+// mapped becoming "?".
 #include "dadaridoza/platform/codepage.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The collection and array stand-ins: their index rules, insertion and removal, and an array
+// never dimensioned.
 #include "dadaridoza/platform/collection.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Late binding: members by name without case, unknown members, and the class registry.
 #include "dadaridoza/platform/class_registry.h"
 #include "dadaridoza/platform/dispatch.h"
 #include "dadaridoza/platform/errors.h"

@@ -1,3 +1,5 @@
+// The locale: numbers and dates both ways (as written and as users type them), date serials,
+// and case folding of whole characters.
 #include "dadaridoza/platform/locale.h"
 
 #include <gtest/gtest.h>

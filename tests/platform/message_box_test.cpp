@@ -1,3 +1,4 @@
+// Message boxes: the headless one on standard error, and the recording fake of the tests.
 #include "dadaridoza/platform/message_box.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The file-backed registry store: the three value types, overwrite and delete, damaged and
+// hand-written files, and an unwritable place.
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/registry.h"
 

@@ -1,3 +1,4 @@
+// Self-registration and the class factory exported by the shared library.
 #include "dadaridoza/platform/class_registry.h"
 #include "dadaridoza/platform/registry.h"
 

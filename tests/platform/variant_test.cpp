@@ -1,3 +1,5 @@
+// The tagged value: conversions with rounding and overflow, text read with the locale's
+// separators, IsNumeric, text of numbers and dates, Booleans and dates.
 #include "dadaridoza/platform/dispatch.h"
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/locale.h"

@@ -12,6 +12,7 @@ using OLE_COLOR = std::uint32_t;
 // -1 as an OLE_COLOR: nothing is painted in it.
 inline constexpr OLE_COLOR kNoColor = 0xFFFFFFFFu;
 inline constexpr OLE_COLOR kSystemColorFlag = 0x80000000u;
+inline constexpr OLE_COLOR kWhite = 0xFFFFFFu;
 
 // System colour indices (the value is kSystemColorFlag | index).
 inline constexpr OLE_COLOR vbScrollBars = 0x80000000u;

@@ -3,6 +3,7 @@
 // arguments. Arguments are passed as a span so that a member can write back into them
 // (by-reference arguments). An unknown member fails with 438.
 
+#include "dadaridoza/platform/ascii_text.h"
 #include "dadaridoza/platform/variant.h"
 
 #include <functional>
@@ -37,9 +38,6 @@ class Dispatch : public std::enable_shared_from_this<Dispatch> {
 
     [[noreturn]] static void Unsupported(std::string_view member);
 };
-
-// Case-insensitive comparison of member names and ProgIDs (ASCII letters).
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) noexcept;
 
 // The default member: the object itself taken as a value (a field's value; with an index, a
 // collection's item). An object answers it as the member with the empty name.
