@@ -191,15 +191,10 @@ bool daDariDoza::SortRowRange(bool descending, RowTable& rows, std::int32_t colu
         });
         if (order.size() != n) p.leave();
 
-        // Move the records into their new places in one pass.
+        // Move the records into their new places in one pass; their cells are laid out anew
+        // in the new order, so later walks in row order stay sequential.
         p.step(50, [&] {
-            auto& records = rows.records();
-            std::vector<ListViewRow> moved;
-            moved.reserve(n);
-            for (std::uint32_t k : order)
-                moved.push_back(std::move(records[static_cast<std::size_t>(lo) + k]));
-            for (std::size_t k = 0; k < n; ++k)
-                records[static_cast<std::size_t>(lo) + k] = std::move(moved[k]);
+            rows.Reorder(static_cast<std::size_t>(lo), order);
             sorted = true;
         });
     });
