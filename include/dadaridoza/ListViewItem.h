@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -148,8 +149,11 @@ class CompactText {
         bytes_[0] = 0;
         bytes_[15] = static_cast<unsigned char>(kInline);
     }
-    void copy_bytes(const CompactText& o) noexcept;
-    void free_outside() noexcept;
+    void copy_bytes(const CompactText& o) noexcept { std::memcpy(bytes_, o.bytes_, 16); }
+    void free_outside() noexcept {
+        if (outside()) free_outside_text();
+    }
+    void free_outside_text() noexcept;
 
     alignas(8) unsigned char bytes_[16];
 };

@@ -27,12 +27,7 @@ CellStyle& CellStyleRef::writable() {
 
 namespace detail {
 
-void CompactText::copy_bytes(const CompactText& o) noexcept {
-    std::memcpy(bytes_, o.bytes_, 16);
-}
-
-void CompactText::free_outside() noexcept {
-    if (!outside()) return;
+void CompactText::free_outside_text() noexcept {
     char* p = nullptr;
     std::memcpy(&p, bytes_, sizeof p);
     delete[] p;
