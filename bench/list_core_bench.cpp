@@ -58,6 +58,21 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     Release(p);
 }
+// The table's cell blocks come aligned.
+void* operator new(std::size_t n, std::align_val_t a) {
+    void* p = std::aligned_alloc(static_cast<std::size_t>(a),
+                                 (n + static_cast<std::size_t>(a) - 1) &
+                                     ~(static_cast<std::size_t>(a) - 1));
+    if (!p) throw std::bad_alloc();
+    Count(static_cast<long long>(malloc_usable_size(p)));
+    return p;
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    Release(p);
+}
 
 namespace {
 

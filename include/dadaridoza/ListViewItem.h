@@ -6,10 +6,13 @@
 // text, its check and enabled flags and its painted text width itself; its colours, font and
 // alignments live in a CellStyle that many cells share and that is copied on a cell's first
 // write to it; the fields that few cells use (tag, tooltip, pictures, embedded object) live in
-// a block that is made on the first write. Every field still reads and writes on its own.
+// a block that is made on the first write, and that block then holds the cell's style
+// reference, so one word says where both are. A cell is 32 bytes. Every field still reads
+// and writes on its own.
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +66,7 @@ class CellStyle : public CellStyleFields {
 
   private:
     friend class CellStyleRef;
+    friend class ListViewItem;
     mutable std::atomic<std::uint32_t> refs_{0};
 };
 
@@ -92,6 +96,7 @@ class CellStyleRef {
     CellStyle& writable();
 
   private:
+    friend class ListViewItem;
     void retain() noexcept {
         if (p_) p_->refs_.fetch_add(1, std::memory_order_relaxed);
     }
@@ -144,16 +149,20 @@ class CompactText {
         bytes_[0] = 0;
         bytes_[15] = static_cast<unsigned char>(kInline);
     }
-    void copy_bytes(const CompactText& o) noexcept;
-    void free_outside() noexcept;
+    void copy_bytes(const CompactText& o) noexcept { std::memcpy(bytes_, o.bytes_, 16); }
+    void free_outside() noexcept {
+        if (outside()) free_outside_text();
+    }
+    void free_outside_text() noexcept;
 
     alignas(8) unsigned char bytes_[16];
 };
 
 } // namespace detail
 
-// The fields that few cells use.
+// The fields that few cells use, and the style reference of a cell that has them.
 struct CellExtras {
+    CellStyleRef Style;
     platform::Variant Tag;
     std::string ToolTip;
     PicturePtr Icon;
@@ -168,77 +177,117 @@ class ListViewItem {
     ListViewItem();
     ListViewItem(std::string_view text, CellStyleRef style);
     ListViewItem(const ListViewItem& o);
-    ListViewItem(ListViewItem&&) noexcept = default;
+    ListViewItem(ListViewItem&& o) noexcept
+        : text_(std::move(o.text_)), fields_(o.fields_), textWidth_(o.textWidth_),
+          enabled_(o.enabled_), checked_(o.checked_) {
+        o.fields_ = 0;
+    }
     ListViewItem& operator=(const ListViewItem& o);
-    ListViewItem& operator=(ListViewItem&&) noexcept = default;
-    ~ListViewItem() = default;
+    ListViewItem& operator=(ListViewItem&& o) noexcept {
+        if (this != &o) {
+            release();
+            text_ = std::move(o.text_);
+            fields_ = o.fields_;
+            o.fields_ = 0;
+            textWidth_ = o.textWidth_;
+            enabled_ = o.enabled_;
+            checked_ = o.checked_;
+        }
+        return *this;
+    }
+    ~ListViewItem() { release(); }
 
     // The shared style; the painting reads it directly.
-    const CellStyleFields& Style() const noexcept { return *style_; }
-    const CellStyleRef& StyleRef() const noexcept { return style_; }
+    const CellStyleFields& Style() const noexcept { return *sharedStyle(); }
+    // A reference to the shared style (the same object for every cell that shares it).
+    CellStyleRef StyleRef() const;
 
-    OLE_COLOR ForeColor() const noexcept { return style_->ForeColor; }
+    OLE_COLOR ForeColor() const noexcept { return sharedStyle()->ForeColor; }
     void ForeColor(OLE_COLOR v);
-    platform::Variant BackColor() const { return style_->BackColor; }
+    platform::Variant BackColor() const { return sharedStyle()->BackColor; }
     void BackColor(const platform::Variant& v);
-    platform::Variant ForeColorSelect() const { return style_->ForeColorSelect; }
+    platform::Variant ForeColorSelect() const { return sharedStyle()->ForeColorSelect; }
     void ForeColorSelect(const platform::Variant& v);
-    platform::Variant BackColorSelect() const { return style_->BackColorSelect; }
+    platform::Variant BackColorSelect() const { return sharedStyle()->BackColorSelect; }
     void BackColorSelect(const platform::Variant& v);
-    OLE_COLOR ForeColorDis() const noexcept { return style_->ForeColorDis; }
+    OLE_COLOR ForeColorDis() const noexcept { return sharedStyle()->ForeColorDis; }
     void ForeColorDis(OLE_COLOR v);
-    OLE_COLOR BackColorDis() const noexcept { return style_->BackColorDis; }
+    OLE_COLOR BackColorDis() const noexcept { return sharedStyle()->BackColorDis; }
     void BackColorDis(OLE_COLOR v);
-    PicturePtr Icon() const { return extras_ ? extras_->Icon : nullptr; }
+    PicturePtr Icon() const { return HasExtras() ? extrasPtr()->Icon : nullptr; }
     void Icon(PicturePtr v);
-    PicturePtr IconSelected() const { return extras_ ? extras_->IconSelected : nullptr; }
+    PicturePtr IconSelected() const { return HasExtras() ? extrasPtr()->IconSelected : nullptr; }
     void IconSelected(PicturePtr v);
-    cItemAlign IconAlignment() const noexcept { return style_->IconAlignment; }
+    cItemAlign IconAlignment() const noexcept { return sharedStyle()->IconAlignment; }
     void IconAlignment(cItemAlign v);
-    platform::VBool AllowEdit() const noexcept { return style_->AllowEdit; }
+    platform::VBool AllowEdit() const noexcept { return sharedStyle()->AllowEdit; }
     void AllowEdit(platform::VBool v);
     std::string Text() const { return std::string(text_.view()); }
     std::string_view TextView() const noexcept { return text_.view(); }
     void Text(std::string_view v) { text_.assign(v); }
     platform::VBool Enabled() const noexcept { return enabled_; }
     void Enabled(platform::VBool v) noexcept { enabled_ = v; }
-    platform::VBool FontBold() const noexcept { return style_->FontBold; }
+    platform::VBool FontBold() const noexcept { return sharedStyle()->FontBold; }
     void FontBold(platform::VBool v);
-    platform::VBool FontItalic() const noexcept { return style_->FontItalic; }
+    platform::VBool FontItalic() const noexcept { return sharedStyle()->FontItalic; }
     void FontItalic(platform::VBool v);
-    platform::VBool FontUnderline() const noexcept { return style_->FontUnderline; }
+    platform::VBool FontUnderline() const noexcept { return sharedStyle()->FontUnderline; }
     void FontUnderline(platform::VBool v);
-    platform::VBool FontStrikethrough() const noexcept { return style_->FontStrikethrough; }
+    platform::VBool FontStrikethrough() const noexcept { return sharedStyle()->FontStrikethrough; }
     void FontStrikethrough(platform::VBool v);
-    float FontSize() const noexcept { return style_->FontSize; }
+    float FontSize() const noexcept { return sharedStyle()->FontSize; }
     void FontSize(float v);
-    std::string FontName() const { return style_->FontName; }
+    std::string FontName() const { return sharedStyle()->FontName; }
     void FontName(std::string_view v);
-    cItemAlign Alignment() const noexcept { return style_->Alignment; }
+    cItemAlign Alignment() const noexcept { return sharedStyle()->Alignment; }
     void Alignment(cItemAlign v);
-    platform::Variant Tag() const { return extras_ ? extras_->Tag : platform::Variant(); }
+    platform::Variant Tag() const { return HasExtras() ? extrasPtr()->Tag : platform::Variant(); }
     void Tag(const platform::Variant& v);
     float TextWidth() const noexcept { return textWidth_; }
     void TextWidth(float v) noexcept { textWidth_ = v; }
-    platform::DispatchPtr Object() const { return extras_ ? extras_->Object : nullptr; }
+    platform::DispatchPtr Object() const { return HasExtras() ? extrasPtr()->Object : nullptr; }
     void Object(platform::DispatchPtr v);
     platform::VBool Checked() const noexcept { return checked_; }
     void Checked(platform::VBool v) noexcept { checked_ = v; }
-    std::string ToolTip() const { return extras_ ? extras_->ToolTip : std::string(); }
+    std::string ToolTip() const { return HasExtras() ? extrasPtr()->ToolTip : std::string(); }
     void ToolTip(std::string_view v);
 
     // Whether the rarely used fields have been written (memory accounting, tests).
-    bool HasExtras() const noexcept { return extras_ != nullptr; }
+    bool HasExtras() const noexcept { return (fields_ & kExtrasBit) != 0; }
+
+    // The plain style of each of n cells, dropped with one count change per run of cells
+    // that share it; the cells are then destroyed. For the table's bulk releases.
+    static void DestroyRange(ListViewItem* first, std::size_t n) noexcept;
 
   private:
+    static constexpr std::uintptr_t kExtrasBit = 1;
+    // The style of a cell whose word is 0 (made empty, or moved from).
+    static const CellStyle* ZeroStyle() noexcept;
+
+    const CellStyle* sharedStyle() const noexcept {
+        if (fields_ & kExtrasBit) return extrasPtr()->Style.get();
+        return fields_ ? reinterpret_cast<const CellStyle*>(fields_) : ZeroStyle();
+    }
+    CellExtras* extrasPtr() const noexcept {
+        return reinterpret_cast<CellExtras*>(fields_ & ~kExtrasBit);
+    }
+    // This cell's own copy of its style, for a write.
+    CellStyle& writableStyle();
     CellExtras& extras();
+    void release() noexcept {
+        if (fields_) releaseFields();
+    }
+    void releaseFields() noexcept;
 
     detail::CompactText text_;
-    CellStyleRef style_;
-    std::unique_ptr<CellExtras> extras_;
+    // A counted CellStyle* of a cell without extras, a CellExtras* with kExtrasBit set, or 0
+    // for the all-zero style.
+    std::uintptr_t fields_ = 0;
     float textWidth_ = 0;
     platform::VBool enabled_;
     platform::VBool checked_;
 };
+
+static_assert(sizeof(ListViewItem) == 32, "a cell is four words");
 
 } // namespace dadaridoza

@@ -3,13 +3,22 @@
 //
 // A row's cells are an ItemCollection: positions from 1, no keys, one cell per column. Row
 // records move by value: insertion, removal and sorting move whole records, the cells go
-// with them. Records and collections can be moved but not copied, so that no code copies a
-// row's cells by accident.
+// with them (the collection is a handle on its block of cells). Records and collections can
+// be moved but not copied, so that no code copies a row's cells by accident.
+//
+// Where the cells live: the table hands out each row's cells as one slice of its own large
+// blocks, in the order the rows are made, so that walks in row order read memory in order
+// and a clear frees a few large blocks instead of a block per row. A sort puts the slices back
+// into row order as it moves the records. A block lives while any slice in it does, so a
+// record taken out of the table stays sound. A collection that grows beyond its slice, or one
+// made outside a table, keeps its cells in a heap block of its own.
 //
 // RowTable has the three states of the list's tables: never used (no array: any element
 // access or bound query is error 9), in use, and cleared (one all-zero record).
 
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <vector>
 
 #include "dadaridoza/ListEnums.h"
@@ -18,37 +27,131 @@
 
 namespace dadaridoza {
 
+class RowTable;
+
+namespace detail {
+
+// Bump allocation of cell slices from the table's blocks. A block is one or more regions of
+// kCellRegionBytes, each aligned to its size and starting with a header that names the block,
+// so a slice finds its block from its own address. Counts are plain: a table and its cells
+// belong to one thread.
+class CellArena {
+  public:
+    static constexpr std::size_t kCellRegionBytes = 64 * 1024;
+
+    CellArena() noexcept = default;
+    CellArena(const CellArena&) = delete;
+    CellArena& operator=(const CellArena&) = delete;
+    CellArena(CellArena&& o) noexcept { take(o); }
+    CellArena& operator=(CellArena&& o) noexcept {
+        if (this != &o) {
+            Drop();
+            take(o);
+        }
+        return *this;
+    }
+    ~CellArena() { Drop(); }
+
+    // Room for n cells in one slice, or nullptr when n cells do not fit in one region.
+    ListViewItem* Allocate(std::size_t n);
+    // Forgets the current block; the next slice starts a new one. A block with no slice left
+    // is reused from its start instead.
+    void Drop() noexcept;
+    void Rewind() noexcept;
+
+    // Gives back the slice that starts at first; its block goes when its last slice does.
+    static void ReleaseSlice(ListViewItem* first) noexcept;
+
+  private:
+    struct Block;
+    void take(CellArena& o) noexcept {
+        block_ = o.block_;
+        next_ = o.next_;
+        regionEnd_ = o.regionEnd_;
+        nextBytes_ = o.nextBytes_;
+        o.block_ = nullptr;
+        o.next_ = o.regionEnd_ = nullptr;
+    }
+    bool nextRegion() noexcept;
+
+    Block* block_ = nullptr;
+    char* next_ = nullptr;
+    char* regionEnd_ = nullptr;
+    std::size_t nextBytes_ = kCellRegionBytes;
+};
+
+} // namespace detail
+
 class ItemCollection {
   public:
     ItemCollection() noexcept = default;
     ItemCollection(const ItemCollection&) = delete;
     ItemCollection& operator=(const ItemCollection&) = delete;
-    ItemCollection(ItemCollection&&) noexcept = default;
-    ItemCollection& operator=(ItemCollection&&) noexcept = default;
+    ItemCollection(ItemCollection&& o) noexcept {
+        std::memcpy(first_, o.first_, sizeof first_);
+        size_ = o.size_;
+        o.reset();
+    }
+    ItemCollection& operator=(ItemCollection&& o) noexcept {
+        if (this != &o) {
+            destroy();
+            std::memcpy(first_, o.first_, sizeof first_);
+            size_ = o.size_;
+            o.reset();
+        }
+        return *this;
+    }
+    ~ItemCollection() { destroy(); }
 
-    std::int32_t Count() const noexcept { return static_cast<std::int32_t>(items_.size()); }
+    std::int32_t Count() const noexcept { return static_cast<std::int32_t>(size()); }
     // The entry for a position or a key: a number is rounded half to even and must lie in
     // 1..Count (else 9); a text is a key, and since cells have none it fails with 5.
     ListViewItem& Item(const platform::Variant& index);
     // The entry at a whole position 1..Count, else 9.
     ListViewItem& Item(std::int64_t position);
-    void Add(ListViewItem item) { items_.push_back(std::move(item)); }
+    void Add(ListViewItem item);
     // Removes position 1..Count (else 9).
     void Remove(std::int64_t position);
-    void Reserve(std::size_t n) { items_.reserve(n); }
+    void Reserve(std::size_t n);
 
     // 0-based access for the painting and other loops that know their bounds.
-    std::size_t size() const noexcept { return items_.size(); }
-    bool empty() const noexcept { return items_.empty(); }
-    ListViewItem& operator[](std::size_t i) noexcept { return items_[i]; }
-    const ListViewItem& operator[](std::size_t i) const noexcept { return items_[i]; }
-    auto begin() noexcept { return items_.begin(); }
-    auto end() noexcept { return items_.end(); }
-    auto begin() const noexcept { return items_.begin(); }
-    auto end() const noexcept { return items_.end(); }
+    std::size_t size() const noexcept { return size_ & kSizeMask; }
+    bool empty() const noexcept { return size() == 0; }
+    ListViewItem& operator[](std::size_t i) noexcept { return data()[i]; }
+    const ListViewItem& operator[](std::size_t i) const noexcept { return data()[i]; }
+    ListViewItem* begin() noexcept { return data(); }
+    ListViewItem* end() noexcept { return data() + size(); }
+    const ListViewItem* begin() const noexcept { return data(); }
+    const ListViewItem* end() const noexcept { return data() + size(); }
 
   private:
-    std::vector<ListViewItem> items_;
+    friend class RowTable;
+    // Set in size_ when the cells are a slice of a table's block; else they are a heap block
+    // of their own with its capacity in front.
+    static constexpr std::uint32_t kSliceBit = 0x80000000u;
+    static constexpr std::uint32_t kSizeMask = 0x7FFFFFFFu;
+
+    ListViewItem* data() const noexcept {
+        ListViewItem* p;
+        std::memcpy(&p, first_, sizeof p);
+        return p;
+    }
+    void set(ListViewItem* first, std::size_t size, bool slice) noexcept {
+        std::memcpy(first_, &first, sizeof first);
+        size_ = static_cast<std::uint32_t>(size) | (slice ? kSliceBit : 0u);
+    }
+    void reset() noexcept { set(nullptr, 0, false); }
+    bool isSlice() const noexcept { return (size_ & kSliceBit) != 0; }
+    std::size_t capacity() const noexcept;
+    // Moves the cells into new room for `room` cells (a slice of `arena` when one is given
+    // and they fit, else a heap block), leaving the size as it is.
+    void relocate(std::size_t room, detail::CellArena* arena);
+    void destroy() noexcept;
+
+    // The first cell's address, as bytes so that the collection is four-byte aligned and a
+    // row record is 32 bytes.
+    unsigned char first_[sizeof(void*)] = {};
+    std::uint32_t size_ = 0;
 };
 
 struct ListViewRow {
@@ -96,9 +199,49 @@ class RowTable {
     std::vector<ListViewRow>& records() noexcept { return rows_; }
     const std::vector<ListViewRow>& records() const noexcept { return rows_; }
 
+    // A collection of n cells in the table's blocks, make(i) giving cell i (0-based). Nothing
+    // is left behind when make or the allocation fails.
+    template <class Make> ItemCollection NewCells(std::size_t n, Make&& make) {
+        ItemCollection cells;
+        if (n == 0) return cells;
+        ListViewItem* room = arena_.Allocate(n);
+        if (!room) {
+            cells.Reserve(n);
+            for (std::size_t i = 0; i < n; ++i)
+                cells.Add(make(i));
+            return cells;
+        }
+        std::size_t made = 0;
+        try {
+            for (; made < n; ++made)
+                new (room + made) ListViewItem(make(made));
+        } catch (...) {
+            ListViewItem::DestroyRange(room, made);
+            detail::CellArena::ReleaseSlice(room);
+            throw;
+        }
+        cells.set(room, n, true);
+        return cells;
+    }
+    // Appends a cell to element i's collection; a table's rows that get a cell each in row
+    // order end up with their cells in row order again.
+    void AppendCell(std::size_t i, ListViewItem cell);
+    // Puts elements first .. first + order.size() - 1 in the order given (order[k] is the
+    // old offset of the record that goes to offset k) and lays their cells out in that order.
+    void Reorder(std::size_t first, const std::vector<std::uint32_t>& order);
+    // Lays every record's cells out anew in row order, in fresh blocks.
+    void Compact() noexcept;
+
   private:
+    // Moves a collection's cells into a new slice; false when no room could be had.
+    bool layOut(ItemCollection& items) noexcept;
+    bool reorderInPlace(std::size_t first, const std::vector<std::uint32_t>& order);
+
     bool exists_ = false;
     std::vector<ListViewRow> rows_;
+    detail::CellArena arena_;
 };
+
+static_assert(sizeof(ListViewRow) == 32, "a row record is four words");
 
 } // namespace dadaridoza

@@ -18,6 +18,7 @@
 #include "dadaridoza/xpVScroll.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -706,7 +707,10 @@ private:
     // Shared body of the two; texts, when given, are the column's texts already read.
     bool SortRowRange(bool descending, RowTable& rows, std::int32_t column, cSortType sortType,
                       const platform::Variant& first, const platform::Variant& last,
-                      std::vector<std::string>* texts);
+                      std::vector<std::string_view>* texts);
+    // ItemText(row, column) as the sort reads it: a view of the cell's text where it exists,
+    // else ItemText's result kept in spare.
+    std::string_view SortText(std::int64_t row, std::int32_t column, std::deque<std::string>& spare);
     // The search's remembered selections and cursors (defined in core/searching.h).
     struct FindMemory;
     std::shared_ptr<FindMemory> findMemory_;

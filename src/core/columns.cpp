@@ -47,7 +47,7 @@ void daDariDoza::ColumnsAdd(const Variant& aText, PicturePtr aIcon, PicturePtr a
                 for (std::int32_t r = 0; r < rows; ++r) {
                     ListViewItem cell({}, style);
                     cell.Enabled(platform::VTrue);
-                    state_.Rows.at(r).Items.Add(std::move(cell));
+                    state_.Rows.AppendCell(static_cast<std::size_t>(r), std::move(cell));
                 }
             });
         }

@@ -1,5 +1,6 @@
 // The cell: its compact text, the shared style that is copied on a cell's first write to it,
-// and the block of rarely used fields that is made on the first write to one of them.
+// and the block of rarely used fields that is made on the first write to one of them and then
+// holds the style reference too.
 #include "dadaridoza/ListViewItem.h"
 
 #include <cstring>
@@ -12,7 +13,7 @@ namespace {
 
 // The style of a cell that nobody filled: all zero, False or empty. One for the library,
 // never freed, so default-made cells cost no allocation.
-const CellStyleRef& ZeroStyle() {
+const CellStyleRef& ZeroStyleRef() {
     static const CellStyleRef style = CellStyleRef::Make(CellStyleFields{});
     return style;
 }
@@ -26,12 +27,7 @@ CellStyle& CellStyleRef::writable() {
 
 namespace detail {
 
-void CompactText::copy_bytes(const CompactText& o) noexcept {
-    std::memcpy(bytes_, o.bytes_, 16);
-}
-
-void CompactText::free_outside() noexcept {
-    if (!outside()) return;
+void CompactText::free_outside_text() noexcept {
     char* p = nullptr;
     std::memcpy(&p, bytes_, sizeof p);
     delete[] p;
@@ -72,15 +68,28 @@ std::string_view CompactText::view() const noexcept {
 
 } // namespace detail
 
-ListViewItem::ListViewItem() : style_(ZeroStyle()) {}
+const CellStyle* ListViewItem::ZeroStyle() noexcept {
+    return ZeroStyleRef().get();
+}
 
-ListViewItem::ListViewItem(std::string_view text, CellStyleRef style)
-    : text_(text), style_(style ? std::move(style) : ZeroStyle()) {}
+ListViewItem::ListViewItem() = default;
+
+ListViewItem::ListViewItem(std::string_view text, CellStyleRef style) : text_(text) {
+    // The reference's count passes to the cell.
+    fields_ = reinterpret_cast<std::uintptr_t>(style.p_);
+    style.p_ = nullptr;
+}
 
 ListViewItem::ListViewItem(const ListViewItem& o)
-    : text_(o.text_), style_(o.style_),
-      extras_(o.extras_ ? std::make_unique<CellExtras>(*o.extras_) : nullptr),
-      textWidth_(o.textWidth_), enabled_(o.enabled_), checked_(o.checked_) {}
+    : text_(o.text_), textWidth_(o.textWidth_), enabled_(o.enabled_), checked_(o.checked_) {
+    if (o.HasExtras()) {
+        fields_ = reinterpret_cast<std::uintptr_t>(new CellExtras(*o.extrasPtr())) | kExtrasBit;
+    } else if (o.fields_) {
+        reinterpret_cast<const CellStyle*>(o.fields_)->refs_.fetch_add(1,
+                                                                      std::memory_order_relaxed);
+        fields_ = o.fields_;
+    }
+}
 
 ListViewItem& ListViewItem::operator=(const ListViewItem& o) {
     if (this != &o) {
@@ -90,71 +99,132 @@ ListViewItem& ListViewItem::operator=(const ListViewItem& o) {
     return *this;
 }
 
+void ListViewItem::releaseFields() noexcept {
+    if (HasExtras()) {
+        delete extrasPtr();
+    } else {
+        const auto* style = reinterpret_cast<const CellStyle*>(fields_);
+        if (style->refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete style;
+    }
+    fields_ = 0;
+}
+
+void ListViewItem::DestroyRange(ListViewItem* first, std::size_t n) noexcept {
+    const CellStyle* run = nullptr;
+    std::uint32_t count = 0;
+    auto drop = [&] {
+        if (run && run->refs_.fetch_sub(count, std::memory_order_acq_rel) == count) delete run;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        ListViewItem& cell = first[i];
+        if (cell.fields_ && !cell.HasExtras()) {
+            const auto* style = reinterpret_cast<const CellStyle*>(cell.fields_);
+            if (style != run || count == UINT32_MAX) {
+                drop();
+                run = style;
+                count = 0;
+            }
+            ++count;
+            cell.fields_ = 0;
+        }
+        cell.~ListViewItem();
+    }
+    drop();
+}
+
+CellStyleRef ListViewItem::StyleRef() const {
+    if (HasExtras()) return extrasPtr()->Style;
+    if (!fields_) return ZeroStyleRef();
+    return CellStyleRef(const_cast<CellStyle*>(reinterpret_cast<const CellStyle*>(fields_)));
+}
+
+CellStyle& ListViewItem::writableStyle() {
+    if (HasExtras()) {
+        return extrasPtr()->Style.writable();
+    }
+    auto* style = reinterpret_cast<CellStyle*>(fields_);
+    if (style && style->refs_.load(std::memory_order_acquire) == 1) return *style;
+    CellStyleRef own = CellStyleRef::Make(style ? static_cast<const CellStyleFields&>(*style)
+                                                : CellStyleFields{});
+    release();
+    fields_ = reinterpret_cast<std::uintptr_t>(own.p_);
+    own.p_ = nullptr;
+    return *reinterpret_cast<CellStyle*>(fields_);
+}
+
 CellExtras& ListViewItem::extras() {
-    if (!extras_) extras_ = std::make_unique<CellExtras>();
-    return *extras_;
+    if (!HasExtras()) {
+        auto made = std::make_unique<CellExtras>();
+        // The plain style reference moves into the block with its count.
+        if (fields_)
+            made->Style.p_ = reinterpret_cast<CellStyle*>(fields_);
+        else
+            made->Style = ZeroStyleRef();
+        fields_ = reinterpret_cast<std::uintptr_t>(made.release()) | kExtrasBit;
+    }
+    return *extrasPtr();
 }
 
 void ListViewItem::ForeColor(OLE_COLOR v) {
-    if (style_->ForeColor != v) style_.writable().ForeColor = v;
+    if (sharedStyle()->ForeColor != v) writableStyle().ForeColor = v;
 }
 void ListViewItem::BackColor(const platform::Variant& v) {
-    if (!(style_->BackColor == v)) style_.writable().BackColor = v;
+    if (!(sharedStyle()->BackColor == v)) writableStyle().BackColor = v;
 }
 void ListViewItem::ForeColorSelect(const platform::Variant& v) {
-    if (!(style_->ForeColorSelect == v)) style_.writable().ForeColorSelect = v;
+    if (!(sharedStyle()->ForeColorSelect == v)) writableStyle().ForeColorSelect = v;
 }
 void ListViewItem::BackColorSelect(const platform::Variant& v) {
-    if (!(style_->BackColorSelect == v)) style_.writable().BackColorSelect = v;
+    if (!(sharedStyle()->BackColorSelect == v)) writableStyle().BackColorSelect = v;
 }
 void ListViewItem::ForeColorDis(OLE_COLOR v) {
-    if (style_->ForeColorDis != v) style_.writable().ForeColorDis = v;
+    if (sharedStyle()->ForeColorDis != v) writableStyle().ForeColorDis = v;
 }
 void ListViewItem::BackColorDis(OLE_COLOR v) {
-    if (style_->BackColorDis != v) style_.writable().BackColorDis = v;
+    if (sharedStyle()->BackColorDis != v) writableStyle().BackColorDis = v;
 }
 void ListViewItem::Icon(PicturePtr v) {
-    if (v || extras_) extras().Icon = std::move(v);
+    if (v || HasExtras()) extras().Icon = std::move(v);
 }
 void ListViewItem::IconSelected(PicturePtr v) {
-    if (v || extras_) extras().IconSelected = std::move(v);
+    if (v || HasExtras()) extras().IconSelected = std::move(v);
 }
 void ListViewItem::IconAlignment(cItemAlign v) {
-    if (style_->IconAlignment != v) style_.writable().IconAlignment = v;
+    if (sharedStyle()->IconAlignment != v) writableStyle().IconAlignment = v;
 }
 void ListViewItem::AllowEdit(platform::VBool v) {
-    if (!(style_->AllowEdit == v)) style_.writable().AllowEdit = v;
+    if (!(sharedStyle()->AllowEdit == v)) writableStyle().AllowEdit = v;
 }
 void ListViewItem::FontBold(platform::VBool v) {
-    if (!(style_->FontBold == v)) style_.writable().FontBold = v;
+    if (!(sharedStyle()->FontBold == v)) writableStyle().FontBold = v;
 }
 void ListViewItem::FontItalic(platform::VBool v) {
-    if (!(style_->FontItalic == v)) style_.writable().FontItalic = v;
+    if (!(sharedStyle()->FontItalic == v)) writableStyle().FontItalic = v;
 }
 void ListViewItem::FontUnderline(platform::VBool v) {
-    if (!(style_->FontUnderline == v)) style_.writable().FontUnderline = v;
+    if (!(sharedStyle()->FontUnderline == v)) writableStyle().FontUnderline = v;
 }
 void ListViewItem::FontStrikethrough(platform::VBool v) {
-    if (!(style_->FontStrikethrough == v)) style_.writable().FontStrikethrough = v;
+    if (!(sharedStyle()->FontStrikethrough == v)) writableStyle().FontStrikethrough = v;
 }
 void ListViewItem::FontSize(float v) {
     // Compared bitwise so that -0 and NaN are stored as given.
-    if (std::memcmp(&style_->FontSize, &v, sizeof v) != 0) style_.writable().FontSize = v;
+    if (std::memcmp(&sharedStyle()->FontSize, &v, sizeof v) != 0) writableStyle().FontSize = v;
 }
 void ListViewItem::FontName(std::string_view v) {
-    if (style_->FontName != v) style_.writable().FontName = v;
+    if (sharedStyle()->FontName != v) writableStyle().FontName = v;
 }
 void ListViewItem::Alignment(cItemAlign v) {
-    if (style_->Alignment != v) style_.writable().Alignment = v;
+    if (sharedStyle()->Alignment != v) writableStyle().Alignment = v;
 }
 void ListViewItem::Tag(const platform::Variant& v) {
-    if (!v.IsEmpty() || extras_) extras().Tag = v;
+    if (!v.IsEmpty() || HasExtras()) extras().Tag = v;
 }
 void ListViewItem::Object(platform::DispatchPtr v) {
-    if (v || extras_) extras().Object = std::move(v);
+    if (v || HasExtras()) extras().Object = std::move(v);
 }
 void ListViewItem::ToolTip(std::string_view v) {
-    if (!v.empty() || extras_) extras().ToolTip = v;
+    if (!v.empty() || HasExtras()) extras().ToolTip = v;
 }
 
 } // namespace dadaridoza

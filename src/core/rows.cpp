@@ -16,30 +16,35 @@ using platform::Variant;
 
 namespace {
 
-// The parts of a row's texts, as many as there are columns: split at every occurrence of
-// the separator, missing ones empty. An empty separator gives the whole text as one part,
-// an empty text no parts.
-void SplitTexts(std::string_view texts, std::string_view separator, std::size_t columns,
-                std::vector<std::string_view>& parts) {
-    parts.clear();
-    if (!texts.empty()) {
-        if (separator.empty()) {
-            parts.push_back(texts);
-        } else {
-            std::size_t start = 0;
-            while (parts.size() < columns) {
-                const std::size_t at = texts.find(separator, start);
-                if (at == std::string_view::npos) {
-                    parts.push_back(texts.substr(start));
-                    break;
-                }
-                parts.push_back(texts.substr(start, at - start));
-                start = at + separator.size();
-            }
+// The parts of a row's texts, one per call, for as many columns as there are: split at every
+// occurrence of the separator, missing ones empty. An empty separator gives the whole text
+// as one part, an empty text no parts.
+class TextParts {
+  public:
+    TextParts(std::string_view texts, std::string_view separator) noexcept
+        : rest_(texts), separator_(separator), done_(texts.empty()) {}
+
+    std::string_view Next() noexcept {
+        if (done_) return {};
+        if (separator_.empty()) {
+            done_ = true;
+            return rest_;
         }
+        const std::size_t at = rest_.find(separator_);
+        if (at == std::string_view::npos) {
+            done_ = true;
+            return rest_;
+        }
+        const std::string_view part = rest_.substr(0, at);
+        rest_.remove_prefix(at + separator_.size());
+        return part;
     }
-    parts.resize(columns);
-}
+
+  private:
+    std::string_view rest_;
+    std::string_view separator_;
+    bool done_;
+};
 
 } // namespace
 
@@ -63,9 +68,7 @@ void daDariDoza::RowsAdd(Variant& aIndex, std::string_view aSplit, std::string_v
     p.run([&] {
         std::int32_t columns = 0;
         if (p.test(10, [&] { return (columns = ColumnsCount()) == 0; })) p.leave();
-        std::vector<std::string_view> parts;
-        p.step(20,
-               [&] { SplitTexts(aItemTexts, aSplit, static_cast<std::size_t>(columns), parts); });
+        TextParts parts(aItemTexts, aSplit);
 
         // The position is settled before the table grows, so an unusable one leaves no
         // half-made row behind. The new row's element is the table's new upper bound.
@@ -84,19 +87,19 @@ void daDariDoza::RowsAdd(Variant& aIndex, std::string_view aSplit, std::string_v
         }
 
         if (!p.step(50, [&] {
-                ListViewRow row;
-                row.Items.Reserve(parts.size());
+                // The cells are made before the table grows, so a failure leaves no row.
                 const CellStyleRef style = NewCellStyle();
-                for (std::string_view part : parts) {
-                    ListViewItem cell(part, style);
-                    cell.Enabled(platform::VTrue);
-                    row.Items.Add(std::move(cell));
-                }
+                ItemCollection cells = state_.Rows.NewCells(
+                    static_cast<std::size_t>(columns), [&](std::size_t) {
+                        ListViewItem cell(parts.Next(), style);
+                        cell.Enabled(platform::VTrue);
+                        return cell;
+                    });
                 if (state_.RowsInitialized) {
-                    state_.Rows.Append() = std::move(row);
+                    state_.Rows.Append().Items = std::move(cells);
                 } else {
                     state_.Rows.MakeSingle();
-                    state_.Rows[0] = std::move(row);
+                    state_.Rows[0].Items = std::move(cells);
                     state_.RowsInitialized = true;
                 }
                 state_.Rows.MoveRecord(static_cast<std::size_t>(upper),

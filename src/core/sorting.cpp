@@ -12,6 +12,7 @@
 #include "dadaridoza/platform/locale.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,7 +24,7 @@ namespace {
 
 // Builds the keys of one range and sorts them; returns the order of the old positions.
 template <bool Descending, class Key, class Convert>
-std::vector<std::uint32_t> OrderBy(std::vector<std::string>& texts, Convert&& convert) {
+std::vector<std::uint32_t> OrderBy(const std::vector<std::string_view>& texts, Convert&& convert) {
     std::vector<sorting::Keyed<Key>> items;
     items.reserve(texts.size());
     for (std::size_t k = 0; k < texts.size(); ++k)
@@ -36,6 +37,19 @@ std::vector<std::uint32_t> OrderBy(std::vector<std::string>& texts, Convert&& co
 }
 
 } // namespace
+
+// ItemText(row, column), as a view: straight from the cell when the row holds it, else through ItemText,
+// which reports why there is none.
+std::string_view daDariDoza::SortText(std::int64_t row, std::int32_t column,
+                                      std::deque<std::string>& spare) {
+    const RowTable& rows = state_.Rows;
+    if (row >= 1 && static_cast<std::uint64_t>(row) <= rows.size() && column >= 1) {
+        const ItemCollection& items = rows[static_cast<std::size_t>(row - 1)].Items;
+        if (static_cast<std::size_t>(column) <= items.size())
+            return items[static_cast<std::size_t>(column - 1)].TextView();
+    }
+    return spare.emplace_back(ItemText(platform::Variant(row), platform::Variant(column)));
+}
 
 void daDariDoza::Sort(std::int32_t Column, cSortMode SortMode, cSortType SortType) {
     Procedure p{"Sort", kUserControl, kListModule};
@@ -58,12 +72,15 @@ void daDariDoza::Sort(std::int32_t Column, cSortMode SortMode, cSortType SortTyp
 
         // Every text is read, also after the first one with content: the same texts become
         // the keys, so the column is read once per sort.
-        std::vector<std::string> texts;
+        // The texts are views into the cells (or into `spare` for a read that failed): no host
+        // code runs and no cell changes until the keys are made.
+        std::vector<std::string_view> texts;
+        std::deque<std::string> spare;
         bool hasContent = false;
         p.step(90, [&] {
             texts.reserve(static_cast<std::size_t>(rows));
             for (std::int32_t r = 1; r <= rows; ++r) {
-                texts.push_back(ItemText(platform::Variant(r), platform::Variant(Column)));
+                texts.push_back(SortText(r, Column, spare));
                 if (!platform::IsBlank(texts.back())) hasContent = true;
             }
         });
@@ -116,7 +133,8 @@ bool daDariDoza::QuickSortDesc(RowTable& rows, std::int32_t column, cSortType so
 
 bool daDariDoza::SortRowRange(bool descending, RowTable& rows, std::int32_t column,
                               cSortType sortType, const platform::Variant& first,
-                              const platform::Variant& last, std::vector<std::string>* texts) {
+                              const platform::Variant& last,
+                              std::vector<std::string_view>* texts) {
     Procedure p{descending ? "QuickSortDesc" : "QuickSortAsc", kUserControl, kListModule};
     bool sorted = false;
     p.run([&] {
@@ -133,13 +151,13 @@ bool daDariDoza::SortRowRange(bool descending, RowTable& rows, std::int32_t colu
         }
         const std::size_t n = static_cast<std::size_t>(hi - lo + 1);
 
-        std::vector<std::string> ownTexts;
+        std::vector<std::string_view> ownTexts;
+        std::deque<std::string> spare;
         if (texts == nullptr || texts->size() != n) {
             p.step(20, [&] {
                 ownTexts.reserve(n);
                 for (std::int64_t r = lo; r <= hi; ++r)
-                    ownTexts.push_back(
-                        ItemText(platform::Variant(r + 1), platform::Variant(column)));
+                    ownTexts.push_back(SortText(r + 1, column, spare));
             });
             texts = &ownTexts;
         }
@@ -161,19 +179,19 @@ bool daDariDoza::SortRowRange(bool descending, RowTable& rows, std::int32_t colu
             const platform::Locale& locale = platform::Locale::Current();
             switch (sortType) {
             case cSortText: {
-                auto key = [&](std::string& t) { return locale.ToLower(t); };
+                auto key = [&](std::string_view t) { return locale.ToLower(t); };
                 order = descending ? OrderBy<true, std::string>(*texts, key)
                                    : OrderBy<false, std::string>(*texts, key);
                 break;
             }
             case cSortNumeric:
             case cSortDate: {
-                auto key = [&](std::string& t) {
-                    return numberKey(sortType == cSortNumeric ? locale.ParseNumber(t)
-                                                              : locale.ParseDate(t));
+                auto key = [&](std::string_view t) {
+                    return sorting::NumberOrderKey(numberKey(
+                        sortType == cSortNumeric ? locale.ParseNumber(t) : locale.ParseDate(t)));
                 };
-                order = descending ? OrderBy<true, sorting::NumberKey>(*texts, key)
-                                   : OrderBy<false, sorting::NumberKey>(*texts, key);
+                order = descending ? OrderBy<true, std::uint64_t>(*texts, key)
+                                   : OrderBy<false, std::uint64_t>(*texts, key);
                 break;
             }
             default:
@@ -186,15 +204,10 @@ bool daDariDoza::SortRowRange(bool descending, RowTable& rows, std::int32_t colu
         });
         if (order.size() != n) p.leave();
 
-        // Move the records into their new places in one pass.
+        // Move the records into their new places in one pass; their cells are laid out anew
+        // in the new order, so later walks in row order stay sequential.
         p.step(50, [&] {
-            auto& records = rows.records();
-            std::vector<ListViewRow> moved;
-            moved.reserve(n);
-            for (std::uint32_t k : order)
-                moved.push_back(std::move(records[static_cast<std::size_t>(lo) + k]));
-            for (std::size_t k = 0; k < n; ++k)
-                records[static_cast<std::size_t>(lo) + k] = std::move(moved[k]);
+            rows.Reorder(static_cast<std::size_t>(lo), order);
             sorted = true;
         });
     });

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,18 @@ struct NumberKey {
         return a.valid && a.value < b.value;
     }
 };
+
+// A NumberKey as one unsigned integer with the same order and the same ties: unconvertible
+// texts first (0), then the numbers in their order, with -0 and +0 as one. Sorting by it
+// compares plain integers.
+inline std::uint64_t NumberOrderKey(const NumberKey& key) noexcept {
+    if (!key.valid) return 0;
+    const double value = key.value == 0 ? 0.0 : key.value;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+    return (bits & kSign) ? ~bits : (bits | kSign);
+}
 
 // One element to sort: its key and the position of its row before the sort.
 template <class Key> struct Keyed {

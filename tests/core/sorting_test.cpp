@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -22,6 +24,7 @@ namespace {
 using dadaridoza::sorting::Keyed;
 using dadaridoza::sorting::MiddleIndex;
 using dadaridoza::sorting::NumberKey;
+using dadaridoza::sorting::NumberOrderKey;
 using dadaridoza::sorting::QuickSort;
 
 std::vector<Keyed<int>> MakeItems(const std::vector<int>& keys) {
@@ -97,6 +100,22 @@ TEST(SortKeys, UnconvertibleNumbersOrderFirst) {
     EXPECT_FALSE(low < bad);
     EXPECT_FALSE(bad < bad);
     EXPECT_TRUE(low < high);
+}
+
+// The integer form of a number key must order and tie exactly as the key itself.
+TEST(SortKeys, IntegerFormOrdersAndTiesAsTheNumberKey) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<NumberKey> keys = {
+        {false, 0},   {false, 7},  {true, -inf},   {true, -1e300}, {true, -2.5},
+        {true, -1e-310}, {true, -0.0}, {true, 0.0}, {true, 1e-310}, {true, 1},
+        {true, 1.0000000000000002}, {true, 1e300}, {true, inf}};
+    for (const NumberKey& a : keys)
+        for (const NumberKey& b : keys) {
+            SCOPED_TRACE(testing::Message() << a.valid << "/" << a.value << " vs " << b.valid
+                                            << "/" << b.value);
+            EXPECT_EQ(a < b, NumberOrderKey(a) < NumberOrderKey(b));
+            EXPECT_EQ(!(a < b) && !(b < a), NumberOrderKey(a) == NumberOrderKey(b));
+        }
 }
 
 // ---- Sort on the control ----
