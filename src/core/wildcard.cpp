@@ -14,6 +14,9 @@ namespace {
 
 constexpr char32_t kInvalidByteBase = 0xDC00;
 
+// Runs up to this many bytes are looked for by direct comparison, longer ones by KMP.
+constexpr std::size_t kShortRun = 4;
+
 // Decodes one character at text[i], advancing i; malformed input yields one escaped byte.
 char32_t NextChar(std::string_view text, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(text[i]);
@@ -49,6 +52,28 @@ char32_t NextChar(std::string_view text, std::size_t& i) {
     }
     i += len;
     return cp;
+}
+
+// Whether n bytes are the same; a loop, as the runs are mostly a few bytes or none.
+inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+
+// The leftmost place in data[from, to) of a run of at most kShortRun bytes, compared in
+// place at each start (so at most kShortRun looks per byte); npos when none.
+inline std::size_t FindShortRun(const char* data, std::size_t from, std::size_t to,
+                                const char* run, std::size_t m) {
+    const char first = run[0];
+    for (std::size_t at = from; at + m <= to; ++at) {
+        if (data[at] != first) continue;
+        std::size_t k = 1;
+        while (k < m && data[at + k] == run[k])
+            ++k;
+        if (k == m) return at;
+    }
+    return std::string_view::npos;
 }
 
 // Appends the UTF-8 form of a character; false for a surrogate (which includes the stand-ins
@@ -237,11 +262,6 @@ void Pattern::BuildByteRuns() {
     byteRuns_ = std::move(byteRuns);
 }
 
-bool Pattern::ByteRunAt(std::uint32_t run, std::string_view text, std::size_t at) const {
-    const ByteRun& b = byteRuns_[run];
-    return b.size() == 0 || std::memcmp(text.data() + at, bytes_.data() + b.first, b.size()) == 0;
-}
-
 std::size_t Pattern::FindByteRun(std::uint32_t run, std::string_view text, std::size_t from,
                                  std::size_t to) const {
     const ByteRun& b = byteRuns_[run];
@@ -249,12 +269,13 @@ std::size_t Pattern::FindByteRun(std::uint32_t run, std::string_view text, std::
     if (to < from || to - from < m) return std::string_view::npos;
     if (m == 0) return from;
     const char* chars = bytes_.data() + b.first;
-    const std::uint32_t* failure = byteFailure_.data() + b.first;
     const char* data = text.data();
+    if (m <= kShortRun) return FindShortRun(data, from, to, chars, m);
+    // Knuth-Morris-Pratt over the bytes, skipping to the run's first byte while nothing matches.
+    const std::uint32_t* failure = byteFailure_.data() + b.first;
     std::size_t matched = 0;
     for (std::size_t at = from; at < to; ++at) {
-        if (matched == 0) {
-            // Nothing matched yet: jump to the next place the run's first byte occurs.
+        if (matched == 0 && to - at > 32) {
             const void* next = std::memchr(data + at, chars[0], to - at);
             if (!next) return std::string_view::npos;
             at = static_cast<std::size_t>(static_cast<const char*>(next) - data);
@@ -269,17 +290,22 @@ std::size_t Pattern::FindByteRun(std::uint32_t run, std::string_view text, std::
 
 bool Pattern::MatchesBytes(std::string_view text) const {
     const std::size_t n = text.size();
+    const char* data = text.data();
+    const ByteRun& head = byteRuns_.front();
+    if (!hasStar_) return n == head.size() && SameBytes(data, bytes_.data(), n);
+    const ByteRun& tail = byteRuns_.back();
+    if (n < head.size() + tail.size()) return false;
+    if (!SameBytes(data + n - tail.size(), bytes_.data() + tail.first, tail.size())) return false;
+    if (!SameBytes(data, bytes_.data(), head.size())) return false;
+    std::size_t from = head.size();
+    const std::size_t to = n - tail.size();
     const auto runs = static_cast<std::uint32_t>(byteRuns_.size());
-    const std::size_t headSize = byteRuns_.front().size();
-    if (!hasStar_) return n == headSize && ByteRunAt(0, text, 0);
-    const std::size_t tailSize = byteRuns_.back().size();
-    if (n < headSize + tailSize) return false;
-    if (!ByteRunAt(runs - 1, text, n - tailSize)) return false;
-    if (!ByteRunAt(0, text, 0)) return false;
-    std::size_t from = headSize;
-    const std::size_t to = n - tailSize;
     for (std::uint32_t r = 1; r + 1 < runs; ++r) {
-        const std::size_t at = FindByteRun(r, text, from, to);
+        const ByteRun& run = byteRuns_[r];
+        const std::size_t at =
+            run.size() <= kShortRun && run.size() > 0 && to - from >= run.size()
+                ? FindShortRun(data, from, to, bytes_.data() + run.first, run.size())
+                : FindByteRun(r, text, from, to);
         if (at == std::string_view::npos) return false;
         from = at + byteRuns_[r].size();
     }

@@ -84,7 +84,6 @@ class Pattern {
     // character outside ASCII.
     void BuildByteRuns();
     bool MatchesBytes(std::string_view text) const;
-    bool ByteRunAt(std::uint32_t run, std::string_view text, std::size_t at) const;
     std::size_t FindByteRun(std::uint32_t run, std::string_view text, std::size_t from,
                             std::size_t to) const;
 
