@@ -80,6 +80,11 @@ void daDariDoza::Redraw() {
         }
     };
 
+    // This repaint paints what a pending request asked for (and reading the surface below
+    // must not run that one first); a repaint that returns at once leaves it pending.
+    const bool tookPending = pendingRedraw_ && pendingRedraw_->Pending();
+    if (tookPending) pendingRedraw_->Cancel();
+
     p.run([&] {
         platform::Surface& s = window().surface();
 
@@ -87,7 +92,10 @@ void daDariDoza::Redraw() {
             PaintDesignSample();
             p.leave();
         }
-        if (p.test(20, [&] { return state_.RedrawBusy; })) p.leave();
+        if (p.test(20, [&] { return state_.RedrawBusy; })) {
+            if (tookPending) pendingRedraw_->Request();
+            p.leave();
+        }
         p.step(30, [&] {
             state_.RedrawBusy = true;
             holding = true;
@@ -163,13 +171,14 @@ void daDariDoza::Redraw() {
             p.step(70, [&] { PaintBarCorner(); });
             if (p.test(80, [&] { return BorderVisible().IsTrue(); })) p.step(90, [&] { DrawBorder(); });
             p.step(100, [&] { state_.RedrawBusy = false; });
-            p.step(110, [&] { platform::DoEvents(); });
+            // A pending repaint's requests have each yielded already.
+            if (!redrawWithoutYield_) p.step(110, [&] { platform::DoEvents(); });
         } else {
             const bool ended = frameZone([&] {
                 PaintBarCorner();
                 if (BorderVisible().IsTrue()) DrawBorder();
                 state_.RedrawBusy = false;
-                platform::DoEvents();
+                if (!redrawWithoutYield_) platform::DoEvents();
                 return true;
             });
             if (!ended) p.leave();

@@ -29,6 +29,7 @@
 
 namespace dadaridoza::platform {
 
+class DeferredPaint;
 class Surface;
 class Window;
 
@@ -113,8 +114,12 @@ public:
     const std::string& Tag() const { return tag_; }
     void Tag(std::string tag) { tag_ = std::move(tag); }
 
-    // The retained image of the window, always the window's size.
+    // The retained image of the window, always the window's size. A repaint the window was
+    // asked for and has not done yet (deferred_paint.h) runs first.
     Surface& surface();
+    // The window's pending-repaint slot; set and cleared by DeferredPaint.
+    void SetDeferredPaint(DeferredPaint* paint) { deferredPaint_ = paint; }
+    DeferredPaint* deferredPaint() const { return deferredPaint_; }
 
     // Window properties by name (the platform's per-window named values).
     void SetProp(const std::string& name, std::intptr_t value);
@@ -143,6 +148,7 @@ private:
     bool canFocus_ = false;
     std::string tag_;
     SurfaceHolder surface_;
+    DeferredPaint* deferredPaint_ = nullptr;
     std::unordered_map<std::string, std::intptr_t> props_;
     MessageHandler handler_;
     WindowProc proc_;
