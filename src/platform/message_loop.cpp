@@ -113,8 +113,8 @@ void MessageLoop::Pump() {
         const InputEvent event = input_.front();
         if (!DispatchInput(event)) break;
     }
-    RunPosted();
-    RunDueTimers(CurrentClock().NowMs());
+    if (!posted_.empty()) RunPosted();
+    if (!timers_.empty()) RunDueTimers(CurrentClock().NowMs());
 }
 
 bool MessageLoop::InInputHandler(const Window& window) const {

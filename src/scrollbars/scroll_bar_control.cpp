@@ -321,7 +321,7 @@ void ScrollBarControl::ÜberprüfeValue() {
 void ScrollBarControl::Redraw() {
     // Pressed, the bar paints at once: its paging and dragging read and tint what is on it.
     const bool now = Paging_ || Dragging_;
-    trackPaint_.Cancel();
+    if (now) trackPaint_.Cancel();
     Procedure p{"Redraw", kUserControl, shape_.module};
     p.run([&] {
         platform::Surface* s = nullptr;
