@@ -10,6 +10,7 @@
 // access or bound query is error 9), in use, and cleared (one all-zero record).
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "dadaridoza/ListEnums.h"
@@ -33,6 +34,10 @@ class ItemCollection {
     // The entry at a whole position 1..Count, else 9.
     ListViewItem& Item(std::int64_t position);
     void Add(ListViewItem item) { items_.push_back(std::move(item)); }
+    // Makes the entry in place, at the end.
+    ListViewItem& Emplace(std::string_view text, const CellStyleRef& style) {
+        return items_.emplace_back(text, style);
+    }
     // Removes position 1..Count (else 9).
     void Remove(std::int64_t position);
     void Reserve(std::size_t n) { items_.reserve(n); }

@@ -28,7 +28,8 @@ void SplitTexts(std::string_view texts, std::string_view separator, std::size_t 
         } else {
             std::size_t start = 0;
             while (parts.size() < columns) {
-                const std::size_t at = texts.find(separator, start);
+                const std::size_t at = separator.size() == 1 ? texts.find(separator[0], start)
+                                                             : texts.find(separator, start);
                 if (at == std::string_view::npos) {
                     parts.push_back(texts.substr(start));
                     break;
@@ -63,7 +64,8 @@ void daDariDoza::RowsAdd(Variant& aIndex, std::string_view aSplit, std::string_v
     p.run([&] {
         std::int32_t columns = 0;
         if (p.test(10, [&] { return (columns = ColumnsCount()) == 0; })) p.leave();
-        std::vector<std::string_view> parts;
+        // Kept from row to row: a fill splits a million texts.
+        thread_local std::vector<std::string_view> parts;
         p.step(20,
                [&] { SplitTexts(aItemTexts, aSplit, static_cast<std::size_t>(columns), parts); });
 
@@ -87,11 +89,8 @@ void daDariDoza::RowsAdd(Variant& aIndex, std::string_view aSplit, std::string_v
                 ListViewRow row;
                 row.Items.Reserve(parts.size());
                 const CellStyleRef style = NewCellStyle();
-                for (std::string_view part : parts) {
-                    ListViewItem cell(part, style);
-                    cell.Enabled(platform::VTrue);
-                    row.Items.Add(std::move(cell));
-                }
+                for (std::string_view part : parts)
+                    row.Items.Emplace(part, style).Enabled(platform::VTrue);
                 if (state_.RowsInitialized) {
                     state_.Rows.Append() = std::move(row);
                 } else {
