@@ -754,6 +754,10 @@ private:
     // which each request has given already.
     std::unique_ptr<platform::DeferredPaint> pendingRedraw_;
     bool redrawWithoutYield_ = false;
+
+    // ---- reading a sort column (core/sorting.cpp) ----
+    // The text of a cell of the sort column as ItemText reads it (rows from 1, up to lastRow).
+    std::string ColumnText(std::int32_t row, std::int32_t column, std::int32_t lastRow);
 };
 
 } // namespace dadaridoza

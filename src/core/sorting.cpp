@@ -68,7 +68,7 @@ void daDariDoza::Sort(std::int32_t Column, cSortMode SortMode, cSortType SortTyp
         p.step(90, [&] {
             texts.reserve(static_cast<std::size_t>(rows));
             for (std::int32_t r = 1; r <= rows; ++r) {
-                texts.push_back(ItemText(platform::Variant(r), platform::Variant(Column)));
+                texts.push_back(ColumnText(r, Column, rows));
                 if (!IsBlank(texts.back())) hasContent = true;
             }
         });
@@ -109,6 +109,25 @@ std::int32_t daDariDoza::SortColumnIndex() {
     return result;
 }
 
+std::string daDariDoza::ColumnText(std::int32_t row, std::int32_t column, std::int32_t lastRow) {
+    // The cell's text where it is stored; a cell that is not there goes through ItemText,
+    // which reports it. The cells of the rows a little further on are asked for meanwhile:
+    // after a sort each row's cells lie elsewhere.
+    RowTable& table = state_.Rows;
+    if (table.Exists() && row >= 1 && static_cast<std::size_t>(row) <= table.size()) {
+        constexpr std::int32_t kAhead = 8;
+        if (row + kAhead <= lastRow && static_cast<std::size_t>(row + kAhead) <= table.size()) {
+            const ItemCollection& ahead = table[static_cast<std::size_t>(row + kAhead) - 1].Items;
+            if (column >= 1 && static_cast<std::size_t>(column) <= ahead.size())
+                __builtin_prefetch(&ahead[static_cast<std::size_t>(column) - 1]);
+        }
+        const ItemCollection& cells = table[static_cast<std::size_t>(row) - 1].Items;
+        if (column >= 1 && static_cast<std::size_t>(column) <= cells.size())
+            return std::string(cells[static_cast<std::size_t>(column) - 1].TextView());
+    }
+    return ItemText(platform::Variant(row), platform::Variant(column));
+}
+
 bool daDariDoza::QuickSortAsc(RowTable& rows, std::int32_t column, cSortType sortType,
                               const platform::Variant& first, const platform::Variant& last) {
     return SortRowRange(false, rows, column, sortType, first, last, nullptr);
@@ -143,8 +162,8 @@ bool daDariDoza::SortRowRange(bool descending, RowTable& rows, std::int32_t colu
             p.step(20, [&] {
                 ownTexts.reserve(n);
                 for (std::int64_t r = lo; r <= hi; ++r)
-                    ownTexts.push_back(
-                        ItemText(platform::Variant(r + 1), platform::Variant(column)));
+                    ownTexts.push_back(ColumnText(static_cast<std::int32_t>(r + 1), column,
+                                                  static_cast<std::int32_t>(hi + 1)));
             });
             texts = &ownTexts;
         }
@@ -173,12 +192,13 @@ bool daDariDoza::SortRowRange(bool descending, RowTable& rows, std::int32_t colu
             }
             case cSortNumeric:
             case cSortDate: {
+                // Ordered as NumberKey orders, packed into one integer per key.
                 auto key = [&](std::string& t) {
-                    return numberKey(sortType == cSortNumeric ? locale.ParseNumber(t)
-                                                              : locale.ParseDate(t));
+                    return sorting::PackNumberKey(numberKey(
+                        sortType == cSortNumeric ? locale.ParseNumber(t) : locale.ParseDate(t)));
                 };
-                order = descending ? OrderBy<true, sorting::NumberKey>(*texts, key)
-                                   : OrderBy<false, sorting::NumberKey>(*texts, key);
+                order = descending ? OrderBy<true, std::uint64_t>(*texts, key)
+                                   : OrderBy<false, std::uint64_t>(*texts, key);
                 break;
             }
             default:

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,18 @@ struct NumberKey {
         return a.valid && a.value < b.value;
     }
 };
+
+// A NumberKey as an integer that orders the same way: 0 for a text that is no number, every
+// number above it in the order of its value (-0 and 0 the same). The sort then compares one
+// integer where it compared a flag and a double, and moves 16 bytes per element, not 24.
+inline std::uint64_t PackNumberKey(const NumberKey& key) noexcept {
+    if (!key.valid) return 0;
+    const double v = key.value == 0 ? 0.0 : key.value;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    // Negative numbers reversed below the positive ones; -infinity still lies above 0.
+    return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
 
 // One element to sort: its key and the position of its row before the sort.
 template <class Key> struct Keyed {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
@@ -361,6 +362,23 @@ TEST_F(SortTest, RandomizedResultIsASortedPermutation) {
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The packed form of a numeric key orders every pair as the key itself does.
+TEST(SortKeys, PackedNumberKeysOrderAsTheKeys) {
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<NumberKey> keys = {{false, 0}, {false, 5}};
+    for (double v : {-inf, -1e300, -2.5, -1.0, -1e-300, -0.0, 0.0, 1e-300, 1.0, 2.5, 1e300, inf})
+        keys.push_back({true, v});
+    for (const NumberKey& a : keys)
+        for (const NumberKey& b : keys)
+            EXPECT_EQ(dadaridoza::sorting::PackNumberKey(a) < dadaridoza::sorting::PackNumberKey(b),
+                      a < b)
+                << a.valid << " " << a.value << " vs " << b.valid << " " << b.value;
 }
 
 } // namespace
