@@ -446,6 +446,7 @@ void daDariDoza::ItemChecked(const Variant& Row, const Variant& Column, VBool va
 }
 
 float daDariDoza::ItemTextWidth(const Variant& Row, const Variant& Column) {
+    RunPendingRedraw(); // the width is what the last repaint measured
     return core::GuardedRead<float>("ItemTextWidth",
                                     [&] { return CellAt(Row, Column).TextWidth(); });
 }
