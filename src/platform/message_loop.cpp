@@ -114,7 +114,10 @@ void MessageLoop::Pump() {
         if (!DispatchInput(event)) break;
     }
     if (!posted_.empty()) RunPosted();
-    if (!timers_.empty()) RunDueTimers(CurrentClock().NowMs());
+    // The clock is read only when some timer runs: most yields find none.
+    if (std::any_of(timers_.begin(), timers_.end(),
+                    [](const Timer* t) { return t->Running() && !t->InTick(); }))
+        RunDueTimers(CurrentClock().NowMs());
 }
 
 bool MessageLoop::InInputHandler(const Window& window) const {
