@@ -11,6 +11,7 @@
 #include "dadaridoza/daDariDozaEvents.h"
 #include "dadaridoza/platform/collection.h"
 #include "dadaridoza/platform/color.h"
+#include "dadaridoza/platform/deferred_paint.h"
 #include "dadaridoza/platform/user_control.h"
 #include "dadaridoza/platform/textbox.h"
 #include "dadaridoza/platform/timer.h"
@@ -911,6 +912,20 @@ private:
     };
     TimerHookup timerHookup_{*this};
     friend struct MouseMoveReleaseTestAccess;
+    // ---- merged repaint requests (render/repaint_requests.cpp) ----
+  public:
+    // Runs the repaint that AutoRedraw's requests left pending, if any. Code that reads what
+    // a repaint records (row tops and heights, text widths, the header state) outside the
+    // message loop's dispatch calls it first; reading the surface runs it by itself.
+    void RunPendingRedraw();
+
+  private:
+    // The request of CheckForRedraw at run time: marks the repaint pending and yields once.
+    void RequestRedraw();
+    // The pending repaint: made on the first request. Its paint leaves out the final yield,
+    // which each request has given already.
+    std::unique_ptr<platform::DeferredPaint> pendingRedraw_;
+    bool redrawWithoutYield_ = false;
 };
 
 } // namespace dadaridoza

@@ -20,10 +20,16 @@
 #include "dadaridoza/VBtnUp.h"
 #include "dadaridoza/VScrollBar.h"
 #include "dadaridoza/platform/color.h"
+#include "dadaridoza/platform/deferred_paint.h"
 #include "dadaridoza/platform/user_control.h"
 #include "dadaridoza/platform/variant.h"
 
 namespace dadaridoza {
+
+class Procedure;
+namespace platform {
+class Surface;
+}
 
 class ScrollBarControl : public platform::UserControl {
   public:
@@ -129,6 +135,9 @@ class ScrollBarControl : public platform::UserControl {
     double GetIMX();
     void ÜberprüfeValue();
     void ÜberprüfeLength();
+    // Places the thumb; paints the track at once while the bar is pressed (paging,
+    // dragging), otherwise when someone looks (trackPaint_), so that a run of range and value
+    // changes paints it once.
     void Redraw();
 
     std::int32_t stepSize_ = 1;   // ScrollButtonJumpLines of the vertical bar
@@ -147,6 +156,8 @@ class ScrollBarControl : public platform::UserControl {
     void LayOut(bool withVisibility);
     bool PagingPressAlive() const;
     void ArrowStep(const char* name, int sign);
+    // The track's paint (the steps of Redraw after the thumb's placement).
+    void PaintTrack(Procedure& p, platform::Surface& s);
 
     BarShape shape_;
     ScrollArrowButton& towardMin_;
@@ -170,6 +181,8 @@ class ScrollBarControl : public platform::UserControl {
     // What held the track press that started paging.
     platform::WindowHandle pagingHolder_ = 0;
     bool pagingHadButtons_ = false;
+    // The track's paint asked for and not yet done.
+    platform::DeferredPaint trackPaint_;
 };
 
 // The events of the vertical bar.

@@ -41,6 +41,8 @@ std::vector<std::string> RequestedColumns(const platform::Array<Variant>& lColum
 
 void daDariDoza::AutoColumnSize(const platform::Array<Variant>& lColumns) {
     Procedure p{"AutoColumnSize", kUserControl, kListModule};
+    // The widths come from what the repaints drew: a repaint still pending draws first.
+    RunPendingRedraw();
     p.run([&] {
         if (p.test(10, [&] { return ColumnsCount() == 0; })) p.leave();
         const std::vector<std::string> requested = RequestedColumns(lColumns);

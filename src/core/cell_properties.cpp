@@ -271,6 +271,7 @@ void daDariDoza::ItemChecked(const Variant& Row, const Variant& Column, VBool va
 }
 
 float daDariDoza::ItemTextWidth(const Variant& Row, const Variant& Column) {
+    RunPendingRedraw(); // the width is what the last repaint measured
     return core::GuardedRead<float>(__func__, [&] { return CellAt(Row, Column).TextWidth(); });
 }
 

@@ -1,6 +1,8 @@
 // FindItem: walks the selected cells row by row from the remembered cursors and returns the
-// first whose text (or tag) matches a wildcard pattern. The pattern is compiled once per call
-// and each cell is read through the public cell properties when it is visited.
+// first whose text (or tag) matches a wildcard pattern. The pattern and the selections are
+// taken once per call; the walk runs over plain numbers and reads each visited cell's text
+// where it is stored (a number that names no cell goes through ItemText, which reports it).
+// A match ends the walk by a plain return, not through the failure path.
 
 #include "core/searching.h"
 
@@ -10,6 +12,7 @@
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/locale.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace dadaridoza {
@@ -30,6 +33,20 @@ bool HasTagPrefix(std::string_view text, std::size_t& prefixBytes) {
         if (chars[k] != static_cast<char32_t>(kTagPrefix[k])) return false;
     prefixBytes = bytes;
     return true;
+}
+
+// Asks the memory for the cells of row `row` (from 1), if the table has it. Inlined early, so
+// that the optimiser does not drop the call as one without effects.
+[[gnu::always_inline]] inline void PrefetchCells(const RowTable& table, std::int64_t row) {
+    if (!table.Exists() || row < 1 || static_cast<std::size_t>(row) > table.size()) return;
+    const ItemCollection& cells = table[static_cast<std::size_t>(row) - 1].Items;
+    if (cells.empty()) return;
+    // Four lines hold five cells.
+    const char* first = reinterpret_cast<const char*>(&cells[0]);
+    __builtin_prefetch(first);
+    __builtin_prefetch(first + 64);
+    __builtin_prefetch(first + 128);
+    __builtin_prefetch(first + 192);
 }
 
 } // namespace
@@ -111,15 +128,34 @@ FindResults daDariDoza::FindItem(const std::string& sFind, cFindBegin cBegin, cF
             p.leave(); // no comparison of that kind: nothing can match
 
         const bool textCompare = cCompare == cFindText;
+        // The compiled pattern of the previous call is taken again while the search text,
+        // the comparison and the locale (whose lower-casing folds) stay the same.
+        const std::string* localeName = nullptr;
         bool tagMode = false;
         std::string pattern;
-        std::optional<wildcard::Pattern> compiled;
+        const wildcard::Pattern* compiled = nullptr;
         if (!p.step(80, [&] {
+                if (textCompare) localeName = &platform::Locale::Current().name;
+                if (m.FindPattern && m.FindPatternSource == sFind &&
+                    m.FindPatternFolds == textCompare &&
+                    (!textCompare || m.FindPatternLocale == *localeName)) {
+                    tagMode = m.FindPatternTagMode;
+                    compiled = &*m.FindPattern;
+                    return;
+                }
+                m.FindPattern.reset();
                 std::size_t prefixBytes = 0;
                 tagMode = HasTagPrefix(sFind, prefixBytes);
                 pattern = tagMode ? sFind.substr(prefixBytes) : sFind;
-                compiled = wildcard::Pattern::Compile(pattern, textCompare ? &FoldWithCurrentLocale
-                                                                           : nullptr);
+                auto fresh = wildcard::Pattern::Compile(pattern, textCompare ? &FoldWithCurrentLocale
+                                                                             : nullptr);
+                if (!fresh) return;
+                m.FindPatternSource = sFind;
+                m.FindPatternFolds = textCompare;
+                m.FindPatternLocale = textCompare ? *localeName : std::string();
+                m.FindPatternTagMode = tagMode;
+                m.FindPattern = std::move(fresh);
+                compiled = &*m.FindPattern;
             }))
             p.leave();
         if (!compiled) {
@@ -131,38 +167,66 @@ FindResults daDariDoza::FindItem(const std::string& sFind, cFindBegin cBegin, cF
             p.leave();
         }
 
-        std::int64_t r = m.FindRowCursor;
-        for (auto row = m.FindRowList.From(r, rowCount); !row.AtEnd(); row.Next(), ++r) {
-            const std::int64_t firstColumn = r == m.FindRowCursor ? m.FindColumnCursor : 0;
-            std::int64_t c = firstColumn;
-            for (auto col = m.FindColumnList.From(c, columnCount); !col.AtEnd(); col.Next(), ++c) {
-                const platform::Variant rowIndex(row.Value()), columnIndex(col.Value());
-                bool matched = false;
-                p.step(90, [&] {
-                    if (tagMode) {
-                        const platform::Variant tag = ItemTag(rowIndex, columnIndex);
-                        // A tag with no text form (an object, Null) cannot match.
-                        if (tag.IsObject() || tag.IsNull()) return;
-                        matched = compiled->Matches(std::string_view(tag.ToString()));
-                    } else {
-                        matched =
-                            compiled->Matches(std::string_view(ItemText(rowIndex, columnIndex)));
-                    }
-                });
-                if (!matched) continue;
-                result.FindSuccessful = platform::VTrue;
-                result.FindRow = static_cast<std::int32_t>(r + 1);
-                result.FindColumn = static_cast<std::int32_t>(c + 1);
-                if (c == columnEntries - 1) {
-                    m.FindRowCursor = r + 1;
-                    m.FindColumnCursor = 0;
-                } else {
-                    m.FindRowCursor = r;
-                    m.FindColumnCursor = c + 1;
+        // The cells are read where they are; a number that names no cell goes through the
+        // property, which reports the failure and gives the empty text.
+        RowTable& table = state_.Rows;
+        const auto rowCells = [&](std::int32_t row) -> const ItemCollection* {
+            if (!table.Exists() || row < 1 || static_cast<std::size_t>(row) > table.size())
+                return nullptr;
+            return &table[static_cast<std::size_t>(row) - 1].Items;
+        };
+        const auto cellText = [&](const ItemCollection* cells, std::int32_t row,
+                                  std::int32_t column) -> std::string_view {
+            if (cells && column >= 1 && static_cast<std::size_t>(column) <= cells->size())
+                return (*cells)[static_cast<std::size_t>(column) - 1].TextView();
+            thread_local std::string read;
+            read = ItemText(platform::Variant(row), platform::Variant(column));
+            return read;
+        };
+
+        constexpr std::int32_t kPrefetchDistance = 8;
+
+        const std::int64_t rowCursor = m.FindRowCursor, columnCursor = m.FindColumnCursor;
+        m.FindRowList.VisitFrom(
+            rowCursor, rowCount, [&](std::int32_t rowNumber, std::int64_t r) {
+                // Each row's cells are a block of their own, where the fill or a sort left
+                // them: ask for those of the rows a few ahead while this one is read (all of
+                // them at the start of a call, which often ends a few rows on).
+                if (!tagMode) {
+                    const std::int64_t from = r == rowCursor ? rowNumber + 1 : rowNumber + kPrefetchDistance;
+                    for (std::int64_t ahead = from; ahead <= rowNumber + kPrefetchDistance; ++ahead)
+                        PrefetchCells(table, ahead);
                 }
-                p.leave();
-            }
-        }
+                const ItemCollection* cells = tagMode ? nullptr : rowCells(rowNumber);
+                const std::int64_t firstColumn = r == rowCursor ? columnCursor : 0;
+                return m.FindColumnList.VisitFrom(
+                    firstColumn, columnCount, [&](std::int32_t columnNumber, std::int64_t c) {
+                        bool matched = false;
+                        p.step(90, [&] {
+                            if (tagMode) {
+                                const platform::Variant tag = ItemTag(
+                                    platform::Variant(rowNumber), platform::Variant(columnNumber));
+                                // A tag with no text form (an object, Null) cannot match.
+                                if (tag.IsObject() || tag.IsNull()) return;
+                                matched = compiled->Matches(std::string_view(tag.ToString()));
+                            } else {
+                                matched = compiled->Matches(cellText(cells, rowNumber, columnNumber));
+                            }
+                        });
+                        if (!matched) return false;
+                        result.FindSuccessful = platform::VTrue;
+                        result.FindRow = static_cast<std::int32_t>(r + 1);
+                        result.FindColumn = static_cast<std::int32_t>(c + 1);
+                        if (c == columnEntries - 1) {
+                            m.FindRowCursor = r + 1;
+                            m.FindColumnCursor = 0;
+                        } else {
+                            m.FindRowCursor = r;
+                            m.FindColumnCursor = c + 1;
+                        }
+                        return true;
+                    });
+            });
     });
     return result;
 }

@@ -42,6 +42,20 @@ class SelectionList {
     };
     Cursor From(std::int64_t position, std::int32_t count) const;
 
+    // Calls visit(number, position) for each entry from a position on, in order, until it
+    // returns true; returns whether one did. A plain loop per segment: the search's walk.
+    template <class Visit>
+    bool VisitFrom(std::int64_t position, std::int32_t count, Visit&& visit) const {
+        std::int64_t start = 0; // the position of the segment's first entry
+        for (const Segment& s : segments_) {
+            const std::int64_t size = SegmentSize(s, count);
+            for (std::int64_t k = position > start ? position - start : 0; k < size; ++k)
+                if (visit(static_cast<std::int32_t>(s.first + k), start + k)) return true;
+            start += size;
+        }
+        return false;
+    }
+
   private:
     struct Segment {
         std::int32_t first;

@@ -6,11 +6,16 @@
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/locale.h"
 
+#include <cstring>
+
 namespace dadaridoza::wildcard {
 
 namespace {
 
 constexpr char32_t kInvalidByteBase = 0xDC00;
+
+// Runs up to this many bytes are looked for by direct comparison, longer ones by KMP.
+constexpr std::size_t kShortRun = 4;
 
 // Decodes one character at text[i], advancing i; malformed input yields one escaped byte.
 char32_t NextChar(std::string_view text, std::size_t& i) {
@@ -47,6 +52,52 @@ char32_t NextChar(std::string_view text, std::size_t& i) {
     }
     i += len;
     return cp;
+}
+
+// Whether n bytes are the same; a loop, as the runs are mostly a few bytes or none.
+inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+
+// The leftmost place in data[from, to) of a run of at most kShortRun bytes, compared in
+// place at each start (so at most kShortRun looks per byte); npos when none.
+inline std::size_t FindShortRun(const char* data, std::size_t from, std::size_t to,
+                                const char* run, std::size_t m) {
+    const char first = run[0];
+    for (std::size_t at = from; at + m <= to; ++at) {
+        if (data[at] != first) continue;
+        std::size_t k = 1;
+        while (k < m && data[at + k] == run[k])
+            ++k;
+        if (k == m) return at;
+    }
+    return std::string_view::npos;
+}
+
+// Appends the UTF-8 form of a character; false for a surrogate (which includes the stand-ins
+// of malformed bytes) or a value past U+10FFFF.
+bool AppendUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        if (c >= 0xD800 && c <= 0xDFFF) return false;
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c <= 0x10FFFF) {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -139,6 +190,7 @@ std::optional<Pattern> Pattern::Compile(std::string_view pattern, CaseFold fold)
         }
     }
     result.BuildRuns();
+    result.BuildByteRuns();
     return result;
 }
 
@@ -171,6 +223,93 @@ void Pattern::BuildRuns() {
         if (k < count) hasStar_ = true;
         run = Run{k + 1, k + 1, true};
     }
+}
+
+void Pattern::BuildByteRuns() {
+    byteRuns_.clear();
+    for (const Run& run : runs_)
+        if (!run.plain) return;
+    if (fold_) {
+        for (char32_t c = 0; c < 128; ++c) {
+            const char32_t folded = fold_(c);
+            if (folded >= 128) return;
+            asciiFold_[c] = static_cast<unsigned char>(folded);
+        }
+    }
+    std::string bytes;
+    std::vector<ByteRun> byteRuns;
+    for (const Run& run : runs_) {
+        ByteRun b;
+        b.first = static_cast<std::uint32_t>(bytes.size());
+        for (std::uint32_t k = run.first; k < run.last; ++k)
+            if (!AppendUtf8(chars_[k], bytes)) return;
+        b.last = static_cast<std::uint32_t>(bytes.size());
+        byteRuns.push_back(b);
+    }
+    // The failure function of each run's bytes, as for the characters.
+    std::vector<std::uint32_t> failure(bytes.size(), 0);
+    for (const ByteRun& b : byteRuns) {
+        std::uint32_t border = 0;
+        for (std::uint32_t j = b.first + 1; j < b.last; ++j) {
+            while (border > 0 && bytes[j] != bytes[b.first + border])
+                border = failure[b.first + border - 1];
+            if (bytes[j] == bytes[b.first + border]) ++border;
+            failure[j] = border;
+        }
+    }
+    bytes_ = std::move(bytes);
+    byteFailure_ = std::move(failure);
+    byteRuns_ = std::move(byteRuns);
+}
+
+std::size_t Pattern::FindByteRun(std::uint32_t run, std::string_view text, std::size_t from,
+                                 std::size_t to) const {
+    const ByteRun& b = byteRuns_[run];
+    const std::size_t m = b.size();
+    if (to < from || to - from < m) return std::string_view::npos;
+    if (m == 0) return from;
+    const char* chars = bytes_.data() + b.first;
+    const char* data = text.data();
+    if (m <= kShortRun) return FindShortRun(data, from, to, chars, m);
+    // Knuth-Morris-Pratt over the bytes, skipping to the run's first byte while nothing matches.
+    const std::uint32_t* failure = byteFailure_.data() + b.first;
+    std::size_t matched = 0;
+    for (std::size_t at = from; at < to; ++at) {
+        if (matched == 0 && to - at > 32) {
+            const void* next = std::memchr(data + at, chars[0], to - at);
+            if (!next) return std::string_view::npos;
+            at = static_cast<std::size_t>(static_cast<const char*>(next) - data);
+        }
+        const char c = data[at];
+        while (matched > 0 && chars[matched] != c)
+            matched = failure[matched - 1];
+        if (chars[matched] == c && ++matched == m) return at + 1 - m;
+    }
+    return std::string_view::npos;
+}
+
+bool Pattern::MatchesBytes(std::string_view text) const {
+    const std::size_t n = text.size();
+    const char* data = text.data();
+    const ByteRun& head = byteRuns_.front();
+    if (!hasStar_) return n == head.size() && SameBytes(data, bytes_.data(), n);
+    const ByteRun& tail = byteRuns_.back();
+    if (n < head.size() + tail.size()) return false;
+    if (!SameBytes(data + n - tail.size(), bytes_.data() + tail.first, tail.size())) return false;
+    if (!SameBytes(data, bytes_.data(), head.size())) return false;
+    std::size_t from = head.size();
+    const std::size_t to = n - tail.size();
+    const auto runs = static_cast<std::uint32_t>(byteRuns_.size());
+    for (std::uint32_t r = 1; r + 1 < runs; ++r) {
+        const ByteRun& run = byteRuns_[r];
+        const std::size_t at =
+            run.size() <= kShortRun && run.size() > 0 && to - from >= run.size()
+                ? FindShortRun(data, from, to, bytes_.data() + run.first, run.size())
+                : FindByteRun(r, text, from, to);
+        if (at == std::string_view::npos) return false;
+        from = at + byteRuns_[r].size();
+    }
+    return true;
 }
 
 bool Pattern::RunMatchesAt(const Run& run, std::u32string_view text, std::size_t at) const {
@@ -252,6 +391,21 @@ bool Pattern::Matches(std::u32string_view text) const {
 }
 
 bool Pattern::Matches(std::string_view utf8Text) const {
+    if (MatchesOnBytes()) {
+        if (!fold_) return MatchesBytes(utf8Text);
+        thread_local std::string folded;
+        folded.resize(utf8Text.size());
+        bool ascii = true;
+        for (std::size_t i = 0; i < utf8Text.size(); ++i) {
+            const auto b = static_cast<unsigned char>(utf8Text[i]);
+            if (b >= 0x80) {
+                ascii = false;
+                break;
+            }
+            folded[i] = static_cast<char>(asciiFold_[b]);
+        }
+        if (ascii) return MatchesBytes(folded);
+    }
     thread_local std::u32string buffer;
     DecodeFolded(utf8Text, fold_, buffer);
     return Matches(std::u32string_view(buffer));

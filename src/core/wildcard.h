@@ -7,6 +7,11 @@
 // leftmost, one after the other. A run of plain characters is found by a linear substring
 // search; only a run with "?", "#" or "[...]" is tried at each position, so the cost stays
 // within O(text x pattern) and is linear in the text for the common shapes.
+//
+// A pattern of plain characters and stars (no "?", "#" or "[...]") is matched on the text's
+// UTF-8 bytes, which gives the same answer without decoding: every character of such a
+// pattern is a whole sequence that can only start where a character of the text starts.
+// Text comparison folds ASCII bytes through a table and decodes only texts that are not ASCII.
 
 #include "dadaridoza/platform/variant.h"
 
@@ -39,6 +44,8 @@ class Pattern {
     bool Matches(std::string_view utf8Text) const;
 
     bool FoldsCase() const { return fold_ != nullptr; }
+    // Whether the pattern is matched on bytes (plain characters and stars only).
+    bool MatchesOnBytes() const { return byteRuns_.size() == runs_.size(); }
     CaseFold Fold() const { return fold_; }
 
   private:
@@ -72,6 +79,13 @@ class Pattern {
     std::size_t FindRun(const Run& run, std::u32string_view text, std::size_t from,
                         std::size_t to) const;
     void BuildRuns();
+    // The byte form of plain patterns; leaves byteRuns_ empty when the pattern has another
+    // element, a character that is no whole UTF-8 sequence, or a fold that takes an ASCII
+    // character outside ASCII.
+    void BuildByteRuns();
+    bool MatchesBytes(std::string_view text) const;
+    std::size_t FindByteRun(std::uint32_t run, std::string_view text, std::size_t from,
+                            std::size_t to) const;
 
     std::vector<Token> tokens_;
     std::vector<CharSet> sets_;
@@ -82,6 +96,16 @@ class Pattern {
     // For plain runs: their characters and failure function, indexed by token.
     std::u32string chars_;
     std::vector<std::uint32_t> failure_;
+    // The byte form: run k spans bytes_[byteRuns_[k].first, byteRuns_[k].last), with its
+    // failure function in byteFailure_ at the same places; asciiFold_ folds ASCII bytes.
+    struct ByteRun {
+        std::uint32_t first = 0, last = 0;
+        std::size_t size() const { return last - first; }
+    };
+    std::vector<ByteRun> byteRuns_;
+    std::string bytes_;
+    std::vector<std::uint32_t> byteFailure_;
+    unsigned char asciiFold_[128] = {};
 };
 
 // Folds a whole UTF-8 text into characters with the given function (nullptr: no folding).

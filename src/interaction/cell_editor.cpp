@@ -79,6 +79,7 @@ void daDariDoza::SetEdit(const Variant& Row, const Variant& Column) {
 
         // Over the cell: the row's top and height as the last repaint recorded them, the
         // column's stored left edge and width, one pixel in from the grid line on the left.
+        RunPendingRedraw(); // the row's place is what the last repaint recorded
         std::int32_t boxTop = txtEdit.Top(), boxHeight = txtEdit.Height();
         std::int32_t boxWidth = txtEdit.Width(), boxLeft = txtEdit.Left();
         p.step(170, [&] { boxTop = WholePixels(state_.Rows.at(state_.EditRow).Top); });

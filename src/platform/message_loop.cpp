@@ -7,6 +7,7 @@
 
 #include "dadaridoza/platform/clock.h"
 #include "dadaridoza/platform/codepage.h"
+#include "dadaridoza/platform/deferred_paint.h"
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/timer.h"
 
@@ -83,6 +84,14 @@ void MessageLoop::PostCall(std::function<void()> call) {
 
 void MessageLoop::DoEvents() {
     if (yieldDepth_ >= kMaxYieldDepth) return;
+    Yield();
+    // The outermost yield has handled what was waiting: the loop is idle, so what windows
+    // were asked to repaint is painted now.
+    if (yieldDepth_ == 0) DeferredPaint::RunAll();
+}
+
+void MessageLoop::Yield() {
+    if (yieldDepth_ >= kMaxYieldDepth) return;
     ++yieldDepth_;
     struct Leave {
         int& depth;
@@ -91,16 +100,24 @@ void MessageLoop::DoEvents() {
     Pump();
 }
 
+void MessageLoop::PaintBeforeDispatch() {
+    if (DeferredPaint::AnyPending()) DeferredPaint::RunAll();
+}
+
 void MessageLoop::Pump() {
     // Input that arrives meanwhile is taken in the same round (order is what counts), with a
     // cap so that a host flooding the queue cannot hold one yield for ever.
     std::size_t budget = input_.size() + 4096;
     while (budget-- > 0 && !input_.empty()) {
+        PaintBeforeDispatch();
         const InputEvent event = input_.front();
         if (!DispatchInput(event)) break;
     }
-    RunPosted();
-    RunDueTimers(CurrentClock().NowMs());
+    if (!posted_.empty()) RunPosted();
+    // The clock is read only when some timer runs: most yields find none.
+    if (std::any_of(timers_.begin(), timers_.end(),
+                    [](const Timer* t) { return t->Running() && !t->InTick(); }))
+        RunDueTimers(CurrentClock().NowMs());
 }
 
 bool MessageLoop::InInputHandler(const Window& window) const {
@@ -257,6 +274,7 @@ void MessageLoop::RunPosted() {
     // Only what is pending now: a call that posts itself again waits for the next round.
     std::size_t budget = posted_.size();
     while (budget-- > 0 && !posted_.empty()) {
+        PaintBeforeDispatch();
         Posted p = std::move(posted_.front());
         posted_.pop_front();
         if (p.call)
@@ -285,7 +303,10 @@ void MessageLoop::RunDueTimers(std::int64_t now) {
     for (Timer* t : due) {
         // An earlier handler may have destroyed, stopped or restarted it.
         if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
-        if (t->Running() && !t->InTick() && t->DueMs() <= now) t->Fire();
+        if (t->Running() && !t->InTick() && t->DueMs() <= now) {
+            PaintBeforeDispatch();
+            t->Fire();
+        }
     }
 }
 
@@ -335,6 +356,8 @@ void MessageLoop::RunModal(Window& modalRoot, const std::function<bool()>& done)
         Pump();
         if (done()) break;
         if (input_.empty() && posted_.empty()) {
+            // About to wait (or to give up): the loop is idle.
+            DeferredPaint::RunAll();
             if (!waitForInput_) break;
             const std::int64_t wait = MsUntilNextTimer();
             if (!waitForInput_(wait < 0 ? 50 : std::min<std::int64_t>(wait, 50))) break;

@@ -3,6 +3,8 @@
 
 #include "dadaridoza/platform/surface.h"
 
+#include "dadaridoza/platform/deferred_paint.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -80,6 +82,14 @@ Surface& Surface::operator=(const Surface& other) {
     }
     return *this;
 }
+void Surface::RunPendingPaintNow() const noexcept {
+    try {
+        pendingPaint_.paint->Run();
+    } catch (...) {
+        // The paint reports its own failures; a reader gets the pixels as they are.
+    }
+}
+
 Surface::Surface(Surface&&) noexcept = default;
 Surface& Surface::operator=(Surface&&) noexcept = default;
 

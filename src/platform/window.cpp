@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "dadaridoza/platform/deferred_paint.h"
 #include "dadaridoza/platform/errors.h"
 
 namespace dadaridoza::platform {
@@ -188,7 +189,10 @@ bool Window::IsEnabledInTree() const {
     return true;
 }
 
-Surface& Window::surface() { return SurfaceOf(*this, surface_); }
+Surface& Window::surface() {
+    if (deferredPaint_ && deferredPaint_->Pending()) deferredPaint_->Run();
+    return SurfaceOf(*this, surface_);
+}
 
 void Window::SetProp(const std::string& name, std::intptr_t value) { props_[name] = value; }
 

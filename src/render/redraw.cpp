@@ -50,6 +50,11 @@ void daDariDoza::Redraw() {
         }
     };
 
+    // This repaint paints what a pending request asked for (and reading the surface below
+    // must not run that one first); a repaint that returns at once leaves it pending.
+    const bool tookPending = pendingRedraw_ && pendingRedraw_->Pending();
+    if (tookPending) pendingRedraw_->Cancel();
+
     p.run([&] {
         platform::Surface& s = window().surface();
 
@@ -57,7 +62,10 @@ void daDariDoza::Redraw() {
             PaintDesignSample();
             p.leave();
         }
-        if (p.test(20, [&] { return state_.RedrawBusy; })) p.leave();
+        if (p.test(20, [&] { return state_.RedrawBusy; })) {
+            if (tookPending) pendingRedraw_->Request();
+            p.leave();
+        }
         p.step(30, [&] {
             state_.RedrawBusy = true;
             holding = true;
@@ -131,7 +139,8 @@ void daDariDoza::Redraw() {
             step(70, [&] { PaintBarCorner(); });
             if (test(80, [&] { return BorderVisible().IsTrue(); })) step(90, [&] { DrawBorder(); });
             step(100, [&] { state_.RedrawBusy = false; });
-            step(110, [&] { platform::DoEvents(*this); });
+            // A pending repaint's requests have each yielded already.
+            if (!redrawWithoutYield_) step(110, [&] { platform::DoEvents(*this); });
         };
         if (rowsToWalk) {
             if (!PaintRows(frame)) {

@@ -189,6 +189,7 @@ std::int32_t daDariDoza::VisibleItems() {
         });
         if (p.test(30, [&] { return RowsDynamic().IsTrue(); })) {
             // The heights the last repaint recorded; a row never painted adds 0.
+            RunPendingRedraw();
             float running = 0;
             p.step(40, [&] { running = static_cast<float>(ColumnHeight()); });
             std::int32_t last = -1;

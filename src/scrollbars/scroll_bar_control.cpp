@@ -79,7 +79,15 @@ template <class F> void Quietly(F&& statement) {
 
 ScrollBarControl::ScrollBarControl(const BarShape& shape, ScrollArrowButton& towardMin,
                                    ScrollThumb& thumb, ScrollArrowButton& towardMax)
-    : shape_(shape), towardMin_(towardMin), thumb_(thumb), towardMax_(towardMax) {}
+    : shape_(shape), towardMin_(towardMin), thumb_(thumb), towardMax_(towardMax),
+      trackPaint_(window(), [this] {
+          Procedure p{"Redraw", kUserControl, shape_.module};
+          p.run([&] {
+              platform::Surface& s = window().surface();
+              p.step(10, [&] { s.Cls(); });
+              PaintTrack(p, s);
+          });
+      }) {}
 
 void ScrollBarControl::Assemble() {
     // The parts' names are those of the vertical or horizontal bar.
@@ -313,10 +321,16 @@ void ScrollBarControl::ÜberprüfeValue() {
 // ---- painting ----
 
 void ScrollBarControl::Redraw() {
+    // Pressed, the bar paints at once: its paging and dragging read and tint what is on it.
+    const bool now = Paging_ || Dragging_;
+    if (now) trackPaint_.Cancel();
     Procedure p{"Redraw", kUserControl, shape_.module};
     p.run([&] {
-        platform::Surface& s = window().surface();
-        p.step(10, [&] { s.Cls(); });
+        platform::Surface* s = nullptr;
+        if (now) {
+            s = &window().surface();
+            p.step(10, [&] { s->Cls(); });
+        }
 
         // Paging ends at the first repaint that finds the thumb at or past the press point,
         // judged where the previous repaint left the thumb.
@@ -354,37 +368,46 @@ void ScrollBarControl::Redraw() {
             });
         }
 
-        if (p.test(60, [&] { return ColorStyle_ == cScrollCustom; })) {
-            p.step(70, [&] { s.BackColor(BackColor_); });
-        } else if (p.test(80, [&] { return Gradient_.IsTrue() && Enabled_.IsTrue(); })) {
-            const auto rect = [&](double from, double to) {
-                const int a = ToPixel(from), b = ToPixel(to);
-                const int across = ToPixel(ScaleAcross());
-                return shape_.vertical ? platform::RECT{0, a, across, b}
-                                       : platform::RECT{a, 0, b, across};
-            };
-            p.step(90, [&] {
-                DrawGradient(s, rect(0, ScaleAlong()), shape_.trackColor1, shape_.trackColor2,
-                             shape_.gradientDirection);
-            });
-            if (Paging_) {
-                // The tint covers the whole stretch from the thumb to the paging side's button.
-                p.step(100, [&] {
-                    const double thumbStart = Along(thumb_);
-                    const double thumbEnd = thumbStart + LengthOf(thumb_);
-                    if (pagingSide_ == shape_.sideTowardMin && thumbStart > press_)
-                        DrawGradient(s, rect(Along(towardMin_) + LengthOf(towardMin_), thumbStart),
-                                     shape_.tintColor1, shape_.tintColor2,
-                                     shape_.gradientDirection);
-                    else if (pagingSide_ == shape_.sideTowardMax && thumbEnd < press_)
-                        DrawGradient(s, rect(thumbEnd, ScaleAlong()), shape_.tintColor1,
-                                     shape_.tintColor2, shape_.gradientDirection);
-                });
-            }
+        if (now) {
+            PaintTrack(p, *s);
+            trackPaint_.Cancel(); // what an ended paging asked for is painted now
         } else {
-            p.step(110, [&] { s.BackColor(kWhite); });
+            trackPaint_.Request();
         }
     });
+}
+
+void ScrollBarControl::PaintTrack(Procedure& p, platform::Surface& s) {
+    if (p.test(60, [&] { return ColorStyle_ == cScrollCustom; })) {
+        p.step(70, [&] { s.BackColor(BackColor_); });
+    } else if (p.test(80, [&] { return Gradient_.IsTrue() && Enabled_.IsTrue(); })) {
+        const auto rect = [&](double from, double to) {
+            const int a = ToPixel(from), b = ToPixel(to);
+            const int across = ToPixel(ScaleAcross());
+            return shape_.vertical ? platform::RECT{0, a, across, b}
+                                   : platform::RECT{a, 0, b, across};
+        };
+        p.step(90, [&] {
+            DrawGradient(s, rect(0, ScaleAlong()), shape_.trackColor1, shape_.trackColor2,
+                         shape_.gradientDirection);
+        });
+        if (Paging_) {
+            // The tint covers the whole stretch from the thumb to the paging side's button.
+            p.step(100, [&] {
+                const double thumbStart = Along(thumb_);
+                const double thumbEnd = thumbStart + LengthOf(thumb_);
+                if (pagingSide_ == shape_.sideTowardMin && thumbStart > press_)
+                    DrawGradient(s, rect(Along(towardMin_) + LengthOf(towardMin_), thumbStart),
+                                 shape_.tintColor1, shape_.tintColor2,
+                                 shape_.gradientDirection);
+                else if (pagingSide_ == shape_.sideTowardMax && thumbEnd < press_)
+                    DrawGradient(s, rect(thumbEnd, ScaleAlong()), shape_.tintColor1,
+                                 shape_.tintColor2, shape_.gradientDirection);
+            });
+        }
+    } else {
+        p.step(110, [&] { s.BackColor(kWhite); });
+    }
 }
 
 // ---- thumb drag ----

@@ -36,6 +36,7 @@ class AutoColumnSizeTest : public ConfigTest {
     }
     // Pretends a repaint drew the cell's text this wide.
     void Drawn(int r, int c, float width) {
+        list->RunPendingRedraw(); // else that repaint measures the real text afterwards
         list->state_.Rows[static_cast<std::size_t>(r - 1)]
             .Items[static_cast<std::size_t>(c - 1)]
             .TextWidth(width);

@@ -209,6 +209,7 @@ protected:
 
     // Clears the counters and the notices, so that what follows is seen alone.
     void Forget(daDariDoza* l = nullptr) {
+        (l ? l : list)->RunPendingRedraw();
         (l ? l : list)->state_.EffectCalls = {};
         (l ? l : list)->state_.PendingEffects = {};
         form.ClearPropertyChanges();

@@ -249,4 +249,31 @@ TEST_F(FindTest, InvalidPatternIsReportedOncePerSearch) {
     EXPECT_NE(reports.calls()[0].prompt.find("/LikeCompText"), std::string::npos);
 }
 
+// The walk reads cells in place: cells that are there, numbers that name none (reported by
+// ItemText, matched as empty), and a search text that changes between continued calls.
+TEST_F(FindTest, ContinuedCallsFollowAChangedPatternAndMissingCells) {
+    Fill(2, {"7,Ab", "ab,x7"});
+    struct Call {
+        const char* pattern;
+        cFindBegin begin;
+        cFindCompare compare;
+        Hit hit;
+    };
+    const Call calls[] = {
+        {"a*", cFindStart, cFindBinary, {true, 2, 1}},
+        {"a*", cFindStart, cFindText, {true, 1, 2}},   // same text, other comparison
+        {"*7", cFindContinue, cFindText, {true, 2, 2}}, // other text, same cursors
+        {"<itemtag>*", cFindStart, cFindBinary, {true, 1, 1}},
+        {"*7", cFindStart, cFindBinary, {true, 1, 1}},
+    };
+    for (const Call& c : calls)
+        EXPECT_EQ(At(list.FindItem(c.pattern, c.begin, c.compare)), c.hit) << c.pattern;
+    EXPECT_TRUE(reports.calls().empty());
+
+    // Column 0 names no cell: its read is reported and the empty text matches "".
+    EXPECT_EQ(At(list.FindItem("", cFindStart, cFindBinary, "0,1", "*")), Hit(true, 1, 1));
+    ASSERT_EQ(reports.calls().size(), 1u);
+    EXPECT_NE(reports.calls()[0].prompt.find("ItemText"), std::string::npos);
+}
+
 } // namespace

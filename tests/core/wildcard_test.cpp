@@ -156,3 +156,34 @@ TEST(Wildcard, MalformedUtf8IsMatchedByteForByte) {
 }
 
 } // namespace
+
+// Plain patterns are matched on bytes; the answer must be the one the characters give, also
+// for multi-byte characters, bytes of broken sequences on either side, and case folding.
+TEST(Wildcard, BytesAndCharactersAgreeOnPlainPatterns) {
+    const std::vector<std::string> pieces = {"a", "b", "A", "\xc3\xa4", "\xc3\x84", "\xc3",
+                                             "\xa4", "\xff", "\xe2\x82\xac", "\xe2\x82"};
+    const auto fold = [](char32_t ch) -> char32_t {
+        if (ch == U'\u00c4') return U'\u00e4';
+        return AsciiFold(ch);
+    };
+    std::mt19937 random(21);
+    int onBytes = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string pattern, text;
+        for (int k = static_cast<int>(random() % 7); k > 0; --k)
+            pattern += random() % 3 == 0 ? std::string("*") : pieces[random() % pieces.size()];
+        for (int k = static_cast<int>(random() % 9); k > 0; --k)
+            text += pieces[random() % pieces.size()];
+        for (const bool folding : {false, true}) {
+            auto compiled = folding ? Pattern::Compile(pattern, fold) : Pattern::Compile(pattern);
+            ASSERT_TRUE(compiled);
+            onBytes += compiled->MatchesOnBytes() ? 1 : 0;
+            std::u32string chars;
+            dadaridoza::wildcard::DecodeFolded(text, folding ? compiled->Fold() : nullptr, chars);
+            ASSERT_EQ(compiled->Matches(std::string_view(text)),
+                      compiled->Matches(std::u32string_view(chars)))
+                << "pattern \"" << pattern << "\" text \"" << text << "\" folding " << folding;
+        }
+    }
+    EXPECT_GT(onBytes, 10000); // most of the patterns took the byte path
+}

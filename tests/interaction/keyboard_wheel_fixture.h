@@ -107,6 +107,7 @@ protected:
     void Forget() {
         log.events.clear();
         reports.clear();
+        list->RunPendingRedraw();
         list->state_.EffectCalls = {};
     }
 

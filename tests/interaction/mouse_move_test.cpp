@@ -26,6 +26,7 @@ TEST_F(MouseTest, TheHoverTimerNoticesThePointerAndItsLeave) {
     EXPECT_EQ(events.moves, 2);
 
     // Off the list, onto the form: the next tick clears the hover and repaints once.
+    list.RunPendingRedraw();
     list.state_.EffectCalls = {};
     host.MouseMove(form.window(), 410, HeaderY());
     host.Advance(20);
@@ -51,6 +52,7 @@ TEST_F(MouseTest, MovesOverTheHeaderBandRepaint) {
     const std::vector<Case> cases = {{HeaderY(), 1}, {1, 1}, {CH, 2}, {CH + 20, 1}, {CH + 30, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
+        list.RunPendingRedraw();
         list.state_.EffectCalls = {};
         host.MouseMove(list, ColumnX(1) + 50, c.y);
         EXPECT_EQ(list.state_.EffectCalls.Redraw, c.redraws);

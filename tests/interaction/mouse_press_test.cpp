@@ -33,6 +33,7 @@ TEST_F(PressTest, ExitPaths) {
         Reset();
         c.prepare(list);
         list.Redraw();
+        list.RunPendingRedraw();
         list.state_.EffectCalls = {};
         list.state_.MouseX = -7;
         log.Take();
@@ -153,10 +154,12 @@ TEST_F(PressTest, CheckBoxZonesOfTheThreeAlignments) {
         EXPECT_EQ(log.Take(), (Events{"ItemCheck 4 2 T", "ItemDown 4 2", "MouseDown 1", "Click"}));
         EXPECT_FALSE(list.ItemChecked(4, 2).IsTrue());
         log.cancelCheck = VBool(false);
+        list.RunPendingRedraw();
         list.state_.EffectCalls = {};
         host.Advance(1000);
         host.MouseDown(list, vbLeftButton, c.inside, y);
-        EXPECT_EQ(list.state_.EffectCalls.Redraw, 2u); // the setter's and the press's
+        // The check-box setter's request merges into the press's own repaint.
+        EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
         host.MouseUp(list, vbLeftButton, c.inside, y);
         EXPECT_EQ(log.Take(),
                   (Events{"ItemCheck 4 2 T", "ItemChecked 4 2 T", "ItemDown 4 2", "MouseDown 1", "Click"}));
@@ -167,6 +170,7 @@ TEST_F(PressTest, CheckBoxZonesOfTheThreeAlignments) {
     }
     // No zone at all: no toggle and no repaint of the check-box step.
     list.ItemIconAlignment(4, 2, static_cast<cItemAlign>(7));
+    list.RunPendingRedraw();
     list.state_.EffectCalls = {};
     host.Advance(1000);
     host.MouseDown(list, vbLeftButton, 150, RowTop(4) + 2);

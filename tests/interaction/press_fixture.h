@@ -97,6 +97,7 @@ class PressTest : public ::testing::Test {
         Keys(false, false);
         list.Redraw();
         log = PressLog{};
+        list.RunPendingRedraw();
         list.state_.EffectCalls = {};
         reports.clear();
         host.Advance(1000);

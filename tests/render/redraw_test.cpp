@@ -40,6 +40,7 @@ TEST_F(RenderTest, RepaintRequestsAndTheGuard) {
     EXPECT_EQ(list.state_.EffectCalls.Redraw, before);
     list.state_.AutoRedraw = platform::VTrue;
     list.GridLines(platform::VFalse);
+    list.RunPendingRedraw(); // the request's repaint runs once something looks
     EXPECT_EQ(list.state_.EffectCalls.Redraw, before + 1);
 
     // While busy a run-time repaint changes nothing.

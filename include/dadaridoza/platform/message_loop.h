@@ -71,8 +71,13 @@ public:
 
     // ---- dispatching ----
     // Dispatches what is pending (input allowed by the rules above, posted messages, due
-    // timers) and returns. Nested deeper than kMaxYieldDepth it returns at once.
+    // timers) and returns. Nested deeper than kMaxYieldDepth it returns at once. Repaints that
+    // windows were asked for (deferred_paint.h) run before anything is dispatched, and all of
+    // them when an outermost DoEvents leaves the loop idle.
     void DoEvents();
+    // DoEvents without the idle part: the yield that stands for a repaint merged into a
+    // pending one, which must not run that repaint when nothing else is waiting.
+    void Yield();
     // Moves the installed clock (it must be a ManualClock) forward by ms, firing each timer at
     // its exact due time on the way and dispatching pending input first.
     void AdvanceTime(std::int64_t ms);
@@ -123,6 +128,8 @@ private:
     void RunDueTimers(std::int64_t now);
     void RunPosted();
     void Pump();
+    // Runs the pending repaints: before anything is dispatched, and when idle.
+    static void PaintBeforeDispatch();
 
     std::deque<InputEvent> input_;
     std::deque<Posted> posted_;

@@ -82,6 +82,8 @@ constexpr float PixelsToTwips(float pixels) noexcept {
     return pixels * kTwipsPerPixel;
 }
 
+class DeferredPaint;
+
 class Surface {
   public:
     Surface();
@@ -178,7 +180,12 @@ class Surface {
     int DrawText(std::string_view text, RECT& rect, std::uint32_t flags);
 
     // ---- pixels ----
-    std::span<const std::uint32_t> Pixels() const noexcept { return pixels_; }
+    // Reading the pixels first runs the repaint the surface's window was asked for and has
+    // not done yet (deferred_paint.h), also through a reference kept from before.
+    std::span<const std::uint32_t> Pixels() const noexcept {
+        RunPendingPaint();
+        return pixels_;
+    }
     // Direct access for hosts that compose surfaces; counts as a change.
     std::span<std::uint32_t> MutablePixels() noexcept {
         ++generation_;
@@ -186,14 +193,34 @@ class Surface {
     }
     // The raw 0xAARRGGBB pixel; callers check bounds.
     std::uint32_t PixelAt(int x, int y) const noexcept {
+        RunPendingPaint();
         return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                        static_cast<std::size_t>(x)];
     }
     // Grows with every change of the pixels (lets a host skip unchanged frames).
-    std::uint64_t Generation() const noexcept { return generation_; }
+    std::uint64_t Generation() const noexcept {
+        RunPendingPaint();
+        return generation_;
+    }
+    // Set by DeferredPaint while its paint is pending.
+    void SetPendingPaint(DeferredPaint* paint) noexcept { pendingPaint_.paint = paint; }
 
   private:
     friend class TextPainter;
+
+    // The pending repaint of the window that owns the surface. A copy of the surface has
+    // none, and assigning to a surface keeps its own.
+    struct PendingPaintSlot {
+        DeferredPaint* paint = nullptr;
+        PendingPaintSlot() = default;
+        PendingPaintSlot(const PendingPaintSlot&) noexcept {}
+        PendingPaintSlot& operator=(const PendingPaintSlot&) noexcept { return *this; }
+    };
+    PendingPaintSlot pendingPaint_;
+    void RunPendingPaint() const noexcept {
+        if (pendingPaint_.paint) RunPendingPaintNow();
+    }
+    void RunPendingPaintNow() const noexcept;
 
     void FillRectPixels(int x1, int y1, int x2, int y2, std::uint32_t pixel) noexcept;
     void PutPixel(int x, int y, std::uint32_t pixel) noexcept;

@@ -29,6 +29,7 @@
 
 namespace dadaridoza::platform {
 
+class DeferredPaint;
 class Surface;
 class Window;
 
@@ -126,8 +127,12 @@ public:
     // kMaxSurfaceSide; a window larger than kWholeSurfaceSide keeps only what its parent's
     // surface can show of it (plus what sticks out left of or above the parent). Drawing
     // beyond it is clipped away. It follows resizes and re-parenting of the window and its
-    // ancestors; a part that grows anew holds the background colour until the window paints.
+    // ancestors; a part that grows anew holds the background colour until the window paints. A repaint the window was asked for and has not
+    // done yet (deferred_paint.h) runs first.
     Surface& surface();
+    // The window's pending-repaint slot; set and cleared by DeferredPaint.
+    void SetDeferredPaint(DeferredPaint* paint) { deferredPaint_ = paint; }
+    DeferredPaint* deferredPaint() const { return deferredPaint_; }
 
     // Window properties by name (the platform's per-window named values).
     void SetProp(const std::string& name, std::intptr_t value);
@@ -157,6 +162,7 @@ private:
     bool canFocus_ = false;
     std::string tag_;
     SurfaceHolder surface_;
+    DeferredPaint* deferredPaint_ = nullptr;
     std::unordered_map<std::string, std::intptr_t> props_;
     MessageHandler handler_;
     WindowProc proc_;
