@@ -809,6 +809,10 @@ private:
     void SetNewSelected(std::int32_t Index);
     // The arrow keys' moves; V is VisibleItems as the key found it.
     void ArrowUp(std::int32_t V);
+    // The nearest enabled row (from 0) before or after `current`, or -1; a current row past
+    // the last one counts as just below it.
+    std::int64_t EnabledRowBefore(std::int64_t current);
+    std::int64_t EnabledRowAfter(std::int64_t current);
     void ArrowDown(std::int32_t V);
     // The current row as ListIndex reads it (-1 without rows), without its yield: a key or
     // a wheel step yields once, not at every read.

@@ -109,6 +109,11 @@ class xpToolTip {
     static std::int16_t LoWord2(std::int32_t value) noexcept;
     static std::string GetStrFromBufferA(std::string_view buffer);
     platform::LRESULT Send(platform::MessageId msg, platform::WPARAM wp, platform::LPARAM lp);
+    // The shape of the one-message properties: nothing without a tip window, else the message
+    // under the property's own name (a getter's result is the message's answer).
+    std::int32_t QueryTip(const char* name, platform::MessageId msg, platform::WPARAM wp);
+    void CommandTip(const char* name, platform::MessageId msg, platform::WPARAM wp,
+                    platform::LPARAM lp);
 
     std::int32_t TipWindow_ = 0;
     std::int32_t TextBufferLength_ = 0;

@@ -55,7 +55,7 @@ void daDariDoza::AutoColumnSize(const platform::Array<Variant>& lColumns) {
         });
         // The count is read again after every yield: a host may remove columns meanwhile.
         for (std::int32_t c = 1; p.loop(30, [&] { return c <= ColumnsCount(); }); ++c) {
-            p.step(40, [&] { platform::DoEvents(); });
+            p.step(40, [&] { platform::DoEvents(*this); });
             if (!p.test(50, [&] { return c <= ColumnsCount(); })) break;
             const std::string number = std::to_string(c);
             const bool wanted = requested.empty() ||

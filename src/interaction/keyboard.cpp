@@ -48,21 +48,26 @@ void daDariDoza::UserControl_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift)
     });
 }
 
+std::int64_t daDariDoza::EnabledRowBefore(std::int64_t current) {
+    const std::int64_t start = std::min<std::int64_t>(current, RowsCount()) - 1;
+    for (std::int64_t i = start; i >= 0; --i)
+        if (state_.Rows.at(i).Enabled.IsTrue()) return i;
+    return -1;
+}
+
+std::int64_t daDariDoza::EnabledRowAfter(std::int64_t current) {
+    const std::int64_t rows = RowsCount();
+    for (std::int64_t i = current + 1; i < rows; ++i)
+        if (state_.Rows.at(i).Enabled.IsTrue()) return i;
+    return -1;
+}
+
 void daDariDoza::ArrowUp(std::int32_t V) {
     Procedure p{"UserControl_KeyDown", kUserControl, kListModule};
     p.run([&] {
         // A current row past the last one (rows were removed) starts the search at the last.
         std::int64_t found = -1;
-        p.step(10, [&] {
-            const std::int64_t rows = RowsCount();
-            const std::int64_t start = std::min<std::int64_t>(CurrentRow(), rows) - 1;
-            for (std::int64_t i = start; i >= 0; --i) {
-                if (state_.Rows.at(i).Enabled.IsTrue()) {
-                    found = i;
-                    break;
-                }
-            }
-        });
+        p.step(10, [&] { found = EnabledRowBefore(CurrentRow()); });
         if (found < 0) p.leave();
         const auto i = static_cast<std::int32_t>(found);
         p.step(20, [&] { SetNewSelected(i); });
@@ -86,15 +91,7 @@ void daDariDoza::ArrowDown(std::int32_t V) {
     p.run([&] {
         // From the first row when there is no current row; nothing past the last.
         std::int64_t found = -1;
-        p.step(10, [&] {
-            const std::int64_t rows = RowsCount();
-            for (std::int64_t i = static_cast<std::int64_t>(CurrentRow()) + 1; i < rows; ++i) {
-                if (state_.Rows.at(i).Enabled.IsTrue()) {
-                    found = i;
-                    break;
-                }
-            }
-        });
+        p.step(10, [&] { found = EnabledRowAfter(CurrentRow()); });
         if (found < 0) p.leave();
         const auto i = static_cast<std::int32_t>(found);
         p.step(20, [&] { SetNewSelected(i); });
@@ -143,7 +140,7 @@ void daDariDoza::SetNewSelected(std::int32_t Index) {
         });
         // One yield for the whole pass: the host's pending messages run, and may change the
         // rows, so the count is read again afterwards.
-        p.step(20, [&] { platform::DoEvents(); });
+        p.step(20, [&] { platform::DoEvents(*this); });
         p.step(30, [&] {
             if (Index >= 0 && Index < RowsCount()) state_.Rows.at(Index).Selected = platform::VTrue;
         });

@@ -58,7 +58,7 @@ void daDariDoza::Wheel1_WheelScroll(std::int16_t& Rotation, std::int16_t& Keys, 
         // Every mode ends here, cWheelOff too.
         p.step(70, [&] { Wheel1.hWndCapture(window().Handle()); });
         p.step(80, [&] { Redraw(); });
-        p.step(90, [&] { platform::DoEvents(); });
+        p.step(90, [&] { platform::DoEvents(*this); });
     });
 }
 
@@ -96,17 +96,9 @@ void daDariDoza::WheelListIndexUp() {
         }
         // The nearest enabled row above; a current row past the last starts at the last.
         std::int64_t found = -1;
-        p.step(20, [&] {
-            const std::int64_t start = std::min<std::int64_t>(current, RowsCount()) - 1;
-            for (std::int64_t i = start; i >= 0; --i) {
-                if (state_.Rows.at(i).Enabled.IsTrue()) {
-                    found = i;
-                    break;
-                }
-            }
-        });
+        p.step(20, [&] { found = EnabledRowBefore(current); });
         // One yield for the step; the host may have removed rows meanwhile.
-        p.step(30, [&] { platform::DoEvents(); });
+        p.step(30, [&] { platform::DoEvents(*this); });
         if (p.test(40, [&] { return found >= 0 && found < RowsCount(); }))
             p.step(50, [&] { ListIndex(static_cast<std::int32_t>(found)); });
         // A current row above the view becomes the top row.
@@ -129,15 +121,8 @@ void daDariDoza::WheelListIndexDown(std::int16_t Rotation) {
             p.leave();
         }
         std::int64_t found = -1;
-        p.step(20, [&] {
-            for (std::int64_t i = current + 1; i < rows; ++i) {
-                if (state_.Rows.at(i).Enabled.IsTrue()) {
-                    found = i;
-                    break;
-                }
-            }
-        });
-        p.step(30, [&] { platform::DoEvents(); });
+        p.step(20, [&] { found = EnabledRowAfter(current); });
+        p.step(30, [&] { platform::DoEvents(*this); });
         // The ListIndex setter brings a row below the view into view itself.
         if (p.test(40, [&] { return found >= 0 && found < RowsCount(); }))
             p.step(50, [&] { ListIndex(static_cast<std::int32_t>(found)); });

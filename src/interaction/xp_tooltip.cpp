@@ -150,58 +150,42 @@ VBool xpToolTip::RemoveTool(const ToolControl& Control) {
     return result;
 }
 
-std::int32_t xpToolTip::BackColor() {
-    Procedure p{"BackColor", kClassModule, kToolTipModule};
+std::int32_t xpToolTip::QueryTip(const char* name, MessageId msg, WPARAM wp) {
+    Procedure p{name, kClassModule, kToolTipModule};
     std::int32_t result = 0;
     p.run([&] {
         if (TipWindow_ == 0) return;
-        p.step(10, [&] { result = static_cast<std::int32_t>(Send(TTM_GETTIPBKCOLOR, 0, 0)); });
+        p.step(10, [&] { result = static_cast<std::int32_t>(Send(msg, wp, 0)); });
     });
     return result;
 }
 
-void xpToolTip::BackColor(std::int32_t colour) {
-    Procedure p{"BackColor", kClassModule, kToolTipModule};
+void xpToolTip::CommandTip(const char* name, MessageId msg, WPARAM wp, LPARAM lp) {
+    Procedure p{name, kClassModule, kToolTipModule};
     p.run([&] {
         if (TipWindow_ == 0) return;
-        p.step(10, [&] { Send(TTM_SETTIPBKCOLOR, static_cast<std::uint32_t>(colour), 0); });
+        p.step(10, [&] { Send(msg, wp, lp); });
     });
+}
+
+std::int32_t xpToolTip::BackColor() { return QueryTip("BackColor", TTM_GETTIPBKCOLOR, 0); }
+
+void xpToolTip::BackColor(std::int32_t colour) {
+    CommandTip("BackColor", TTM_SETTIPBKCOLOR, static_cast<std::uint32_t>(colour), 0);
 }
 
 std::int32_t xpToolTip::DelayTime(std::int32_t Duration) {
-    Procedure p{"DelayTime", kClassModule, kToolTipModule};
-    std::int32_t result = 0;
-    p.run([&] {
-        if (TipWindow_ == 0) return;
-        p.step(10, [&] { result = static_cast<std::int32_t>(Send(TTM_GETDELAYTIME, Duration & 3, 0)); });
-    });
-    return result;
+    return QueryTip("DelayTime", TTM_GETDELAYTIME, Duration & 3);
 }
 
 void xpToolTip::DelayTime(std::int32_t Duration, std::int32_t Value) {
-    Procedure p{"DelayTime", kClassModule, kToolTipModule};
-    p.run([&] {
-        if (TipWindow_ == 0) return;
-        p.step(10, [&] { Send(TTM_SETDELAYTIME, Duration & 3, Value); });
-    });
+    CommandTip("DelayTime", TTM_SETDELAYTIME, Duration & 3, Value);
 }
 
-std::int32_t xpToolTip::ForeColor() {
-    Procedure p{"ForeColor", kClassModule, kToolTipModule};
-    std::int32_t result = 0;
-    p.run([&] {
-        if (TipWindow_ == 0) return;
-        p.step(10, [&] { result = static_cast<std::int32_t>(Send(TTM_GETTIPTEXTCOLOR, 0, 0)); });
-    });
-    return result;
-}
+std::int32_t xpToolTip::ForeColor() { return QueryTip("ForeColor", TTM_GETTIPTEXTCOLOR, 0); }
 
 void xpToolTip::ForeColor(std::int32_t colour) {
-    Procedure p{"ForeColor", kClassModule, kToolTipModule};
-    p.run([&] {
-        if (TipWindow_ == 0) return;
-        p.step(10, [&] { Send(TTM_SETTIPTEXTCOLOR, static_cast<std::uint32_t>(colour), 0); });
-    });
+    CommandTip("ForeColor", TTM_SETTIPTEXTCOLOR, static_cast<std::uint32_t>(colour), 0);
 }
 
 std::int32_t xpToolTip::Margin(std::int32_t Index) {
