@@ -926,6 +926,31 @@ private:
     // which each request has given already.
     std::unique_ptr<platform::DeferredPaint> pendingRedraw_;
     bool redrawWithoutYield_ = false;
+
+    // ---- effect observer ----
+  public:
+    // The effect members a change may end in.
+    enum class Effect : std::uint8_t {
+        Redraw,
+        CheckForRedraw,
+        CheckScroll,
+        CheckProperty,
+        CheckScrollPlacement
+    };
+    // Told of each effect member as it starts; none is installed unless a test installs one.
+    struct EffectObserver {
+        virtual ~EffectObserver() = default;
+        virtual void Ran(Effect effect) = 0;
+    };
+
+  private:
+    std::unique_ptr<EffectObserver> effectObserver_;
+    void NoteEffect(Effect effect) {
+        if (effectObserver_) [[unlikely]]
+            effectObserver_->Ran(effect);
+    }
+    // The tests and benchmarks reach the state and install the observer through this.
+    friend struct ListViewTestAccess;
 };
 
 } // namespace dadaridoza

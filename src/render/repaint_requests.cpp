@@ -17,7 +17,7 @@
 namespace dadaridoza {
 
 void daDariDoza::CheckForRedraw() {
-    ++state_.EffectCalls.CheckForRedraw;
+    NoteEffect(Effect::CheckForRedraw);
     ++repaintRequests_;
     Procedure p{"CheckForRedraw", kUserControl, "daDariDoza"};
     p.run([&] {

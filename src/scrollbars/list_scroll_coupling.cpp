@@ -73,7 +73,7 @@ void daDariDoza::HSEvents::Scroll() {
 }
 
 void daDariDoza::CheckScroll() {
-    ++state_.EffectCalls.CheckScroll;
+    NoteEffect(Effect::CheckScroll);
     Procedure p{"CheckScroll", kUserControl, kListModule};
     p.run([&] {
         if (p.test(10, [&] { return ColumnsCount() == 0; })) {
@@ -217,8 +217,7 @@ std::int32_t daDariDoza::VisibleItems() {
 }
 
 void daDariDoza::CheckScrollPlacement() {
-    // The settings' resize test still counts the placements here.
-    ++state_.PendingEffects.CheckScrollPlacement;
+    NoteEffect(Effect::CheckScrollPlacement);
     Procedure p{"CheckScrollPlacement", kUserControl, kListModule};
     p.run([&] {
         int b = 0;

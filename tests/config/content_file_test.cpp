@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/list_test_access.h"
+
 namespace dadaridoza {
 
 struct ContentFileTestAccess {
@@ -322,7 +324,7 @@ TEST_F(ContentFileTest, AFileCutShortAnywhereIsRefusedAndTheListStaysAsItWas) {
         EXPECT_EQ(Cells(*list), before);
         EXPECT_EQ(list->state_.AutoRedraw, VBool(true));
         EXPECT_EQ(list->state_.AutoCheckScroll, VBool(false));
-        EXPECT_EQ(list->state_.EffectCalls.Redraw, 0u);
+        EXPECT_EQ(EffectCallsOf(*list).Redraw, 0u);
     }
 }
 
@@ -424,8 +426,8 @@ TEST_F(ContentFileTest, TablesWithoutRowsOrColumns) {
     ASSERT_TRUE(list->ContentInput(path("nocols.dat")).IsTrue());
     EXPECT_EQ(list->RowsCount(), 3);
     EXPECT_TRUE(list->ItemTag(3, 2).IsEmpty()) << "a new cell, not a reset one";
-    EXPECT_EQ(list->state_.EffectCalls.Redraw, 1u);
-    EXPECT_EQ(list->state_.EffectCalls.CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(*list).Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(*list).CheckScroll, 1u);
 
     // A list without columns: no rows, one report for all the cells, and still True.
     Fill(*list, 2, {"a,b", "c,d"});
@@ -452,8 +454,8 @@ TEST_F(ContentFileTest, LoadingKeepsTheSwitchesAndRepaintsOnce) {
     EXPECT_EQ(list->ItemText(2, 2), "d");
     EXPECT_EQ(list->state_.AutoRedraw, VBool(false));
     EXPECT_EQ(list->state_.AutoCheckScroll, VBool(false));
-    EXPECT_EQ(list->state_.EffectCalls.Redraw, 1u);
-    EXPECT_EQ(list->state_.EffectCalls.CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(*list).Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(*list).CheckScroll, 1u);
     EXPECT_TRUE(Notices().empty());
 }
 

@@ -1,6 +1,7 @@
 // The current row: ListIndex and RowIndex, their events, rejections, scrolling and selection.
 #include "dadaridoza/platform/message_loop.h"
 #include "scrollbars/list_scroll_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -98,25 +99,25 @@ TEST_F(CurrentRowTest, SelectOnListIndexLeavesOnlyTheCurrentRowSelected) {
     list.RowSelected(2, VBool(true));
 
     list.state_.SelectOnListIndex = false;
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.ListIndex(3);
     EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 0u);
 
     list.state_.SelectOnListIndex = true;
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     site.notices.clear();
     list.ListIndex(3);
     EXPECT_EQ(SelectedRows(), std::vector<int>{4});
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
     EXPECT_EQ(site.notices, std::vector<std::string>{"ListIndex"});
 
     // No current row: nothing selected, no repaint.
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.ListIndex(-1);
     EXPECT_TRUE(SelectedRows().empty());
     EXPECT_EQ(list.ListIndex(), -1);
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw + list.state_.EffectCalls.Redraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw + EffectCallsOf(list).Redraw, 0u);
 }
 
 TEST_F(CurrentRowTest, StoredRowOutlivesTheRowsItNames) {

@@ -17,6 +17,7 @@
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/window.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 
@@ -60,7 +61,7 @@ class ListTest : public ::testing::Test {
         list.InitProperties();
         list.state_.AutoRedraw = platform::VFalse;
         list.DefaultItemFont(platform::Font::Create("DejaVu Sans", 8.25f));
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         reports.clear();
     }
     void TearDown() override { Error::ResetForTests(); }

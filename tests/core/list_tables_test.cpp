@@ -5,6 +5,7 @@
 #include "list_fixture.h"
 
 #include "dadaridoza/platform/message_loop.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -58,24 +59,24 @@ TEST_F(ListTest, RowsAddSplitsPadsAndPlacesTheRow) {
 TEST_F(ListTest, RowsAddLeavesTheCurrentRowNumberAndAsksForScrollAndRepaint) {
     Fill(1, {"a", "b"});
     list.state_.ListIndex = 1;
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.RowsAdd(0, ",", "n");
     EXPECT_EQ(list.state_.ListIndex, 1); // now names the row above its former row
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
 
     list.state_.AutoCheckScroll = platform::VFalse;
     list.RowsAdd(-1, ",", "m");
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 2u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 2u);
 }
 
 TEST_F(ListTest, RowsAddWithoutColumnsDoesNothing) {
     list.RowsAdd(-1, ",", "a,b");
     EXPECT_EQ(list.RowsCount(), 0);
     EXPECT_FALSE(list.state_.Rows.Exists());
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 0u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 0u);
 }
 
 // An insert position that is no number must not leave a half-made row behind.
@@ -134,7 +135,7 @@ TEST_F(ListTest, ColumnsRemoveKeepsCellsUnderTheirHeadersAndMovesTheLaterLefts) 
     list.ColumnWidth(2, 400);
     list.ItemChecked(1, 3, true);
     Variant index = 2.0;
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.ColumnsRemove(index);
     EXPECT_EQ(index, Variant(2));
     EXPECT_EQ(Rows(), (Texts{"a1,a3", "b1,b3"}));
@@ -143,28 +144,28 @@ TEST_F(ListTest, ColumnsRemoveKeepsCellsUnderTheirHeadersAndMovesTheLaterLefts) 
     // The old third column started at 1400 and moves back by the removed 400.
     EXPECT_EQ(list.ColumnLeft(2), 1000.0f);
     EXPECT_EQ(Checked(2), 1);
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
     ExpectNoReport();
 }
 
 TEST_F(ListTest, ColumnsRemoveIgnoresUnusableNumbersButStillUpdates) {
     Fill(3, {"a,b,c"});
     for (Variant index : {Variant(0), Variant(4), Variant("x")}) {
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         list.ColumnsRemove(index);
         EXPECT_EQ(Rows(), (Texts{"a,b,c"}));
-        EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
-        EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
+        EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
+        EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
     }
     ExpectNoReport();
 
     // On a list whose columns were cleared it does nothing at all.
     list.ColumnsClear();
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.ColumnsRemove(1);
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 0u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 0u);
 }
 
 TEST_F(ListTest, RemovingTheOnlyElementLeavesTheClearedState) {
@@ -187,22 +188,22 @@ TEST_F(ListTest, RowsRemoveLowersTheCountersAndLeavesTheStoredRowNumbers) {
     list.ItemChecked(4, 3, true);
     list.state_.ListIndex = 4;
     Variant index = "3";
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.RowsRemove(index);
     EXPECT_EQ(index, Variant(3));
     EXPECT_EQ(Rows(), (Texts{"1,,", "2,,", "4,,", "5,,"}));
     EXPECT_EQ(Checked(1), 0);
     EXPECT_EQ(Checked(3), 1);
     EXPECT_EQ(list.state_.ListIndex, 4); // beyond the last element now, as specified
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
 
     for (Variant outside : {Variant(0), Variant(5)}) {
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         list.RowsRemove(outside);
         EXPECT_EQ(list.RowsCount(), 4);
-        EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 0u);
-        EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
+        EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 0u);
+        EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
     }
     ExpectNoReport();
 
@@ -216,11 +217,11 @@ TEST_F(ListTest, RowsSelectedRemoveRemovesTheSelectedRowsAndPaintsOnce) {
     for (int r : {2, 3, 5})
         list.state_.Rows[static_cast<std::size_t>(r - 1)].Selected = platform::VTrue;
     list.state_.AutoRedraw = VBool(std::int16_t{1}); // kept as it was, not made -1
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.RowsSelectedRemove();
     EXPECT_EQ(Rows(), (Texts{"1", "4", "6"}));
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
     EXPECT_EQ(list.state_.AutoRedraw.raw(), 1);
     EXPECT_EQ(list.state_.AutoCheckScroll, platform::VTrue);
     EXPECT_FALSE(list.state_.RedrawBusy);
@@ -277,7 +278,7 @@ TEST_F(ListTest, RowsSelectedRemoveMovesEachKeptRowOnce) {
 
     // Every row selected: the cleared table, as the removal of the last row leaves it.
     select({1, 2, 3});
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     {
         YieldCounter counter(list);
         list.RowsSelectedRemove();
@@ -287,16 +288,16 @@ TEST_F(ListTest, RowsSelectedRemoveMovesEachKeptRowOnce) {
     EXPECT_FALSE(list.state_.RowsInitialized);
     EXPECT_EQ(Checked(1), 0);
     EXPECT_FALSE(kept.window.Visible());
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
 
     // Nothing selected, or no rows at all: nothing moves, and the list still repaints once.
     for (bool withRows : {true, false}) {
         if (withRows) Fill(0, {"a", "b"});
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         list.RowsSelectedRemove();
         EXPECT_EQ(list.RowsCount(), withRows ? 2 : 0);
-        EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
+        EXPECT_EQ(EffectCallsOf(list).Redraw, 1u);
         if (withRows) list.RowsClear();
     }
     ExpectNoReport();

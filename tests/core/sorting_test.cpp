@@ -19,6 +19,8 @@
 #include <limits>
 #include <vector>
 
+#include "support/list_test_access.h"
+
 namespace {
 
 using dadaridoza::sorting::Keyed;
@@ -255,10 +257,10 @@ TEST_F(SortTest, RecordsMoveWholeAndStoredIndicesStay) {
 TEST_F(SortTest, MinusOneClearsTheRecordAndAsksForARepaint) {
     Fill({"b", "a"});
     list.Sort(1, cAscending);
-    const auto repaints = list.state_.EffectCalls.CheckForRedraw;
+    const auto repaints = EffectCallsOf(list).CheckForRedraw;
     list.Sort(-1);
     ExpectRecord(-1, 0);
-    EXPECT_GT(list.state_.EffectCalls.CheckForRedraw, repaints);
+    EXPECT_GT(EffectCallsOf(list).CheckForRedraw, repaints);
     EXPECT_EQ(events.sortDone, 1);
     EXPECT_EQ(Keys(), (Texts{"a", "b"}));
 }

@@ -2,6 +2,7 @@
 // ends, scrolling the new row into view, the collapse of a multiple selection, the Shift and
 // Ctrl flags, the host's KeyDown handler and the one yield per key.
 #include "interaction/keyboard_wheel_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -45,11 +46,11 @@ TEST_F(KeyboardWheelTest, ArrowsMoveToTheNextEnabledRowWithoutWrapping) {
         const bool moved = c.expected != c.start;
         if (moved) {
             EXPECT_EQ(Selected(), std::vector<int>{c.expected});
-            EXPECT_GE(list->state_.EffectCalls.Redraw, 1u);
+            EXPECT_GE(EffectCallsOf(*list).Redraw, 1u);
         } else {
             // Nothing besides the key's own events, and no repaint.
             EXPECT_TRUE(Selected().empty());
-            EXPECT_EQ(list->state_.EffectCalls.Redraw, 0u);
+            EXPECT_EQ(EffectCallsOf(*list).Redraw, 0u);
             EXPECT_EQ(log.events, (std::vector<std::string>{
                                       "KeyDown " + std::to_string(c.key) + " 0",
                                       "KeyUp " + std::to_string(c.key) + " 0"}));
@@ -109,7 +110,7 @@ TEST_F(KeyboardWheelTest, ArrowsRepaintAlsoWhileAutoRedrawIsOff) {
     Forget();
     host.Key(vbKeyDown);
     EXPECT_EQ(list->ListIndex(), 4);
-    EXPECT_EQ(list->state_.EffectCalls.Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(*list).Redraw, 1u);
 }
 
 TEST_F(KeyboardWheelTest, ShiftAndCtrlFlagsFollowTheLastKeyDownAndAnyKeyUpClearsThem) {
@@ -143,7 +144,7 @@ TEST_F(KeyboardWheelTest, KeysReachTheHostAndAKeyDownHandlerCanCancelTheArrow) {
     EXPECT_FALSE(list->state_.ShiftDown);
     host.Key(vbKeyDown);
     EXPECT_EQ(list->ListIndex(), 3);
-    EXPECT_EQ(list->state_.EffectCalls.Redraw, 0u);
+    EXPECT_EQ(EffectCallsOf(*list).Redraw, 0u);
 }
 
 TEST_F(KeyboardWheelTest, AKeyYieldsAsOftenWhateverTheNumberOfRows) {

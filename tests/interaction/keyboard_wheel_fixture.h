@@ -18,6 +18,7 @@
 #include "dadaridoza/platform/keys.h"
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/message_loop.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza {
 
@@ -108,7 +109,7 @@ protected:
         log.events.clear();
         reports.clear();
         list->RunPendingRedraw();
-        list->state_.EffectCalls = {};
+        EffectCallsOf(*list) = {};
     }
 
     // Element indices (from 0) of the disabled rows.

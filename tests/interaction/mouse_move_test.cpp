@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mouse_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -27,17 +28,17 @@ TEST_F(MouseTest, TheHoverTimerNoticesThePointerAndItsLeave) {
 
     // Off the list, onto the form: the next tick clears the hover and repaints once.
     list.RunPendingRedraw();
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     host.MouseMove(form.window(), 410, HeaderY());
     host.Advance(20);
     EXPECT_FALSE(list.state_.MouseIn);
     EXPECT_FALSE(list.tmrMouseIn.Enabled());
     EXPECT_EQ(list.state_.HotColumn, -1);
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, 1u);
     EXPECT_EQ(list.MousePointer(), platform::vbDefault);
     // An idle list costs no ticks.
     host.Advance(200);
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, 1u);
 }
 
 TEST_F(MouseTest, MovesOverTheHeaderBandRepaint) {
@@ -53,9 +54,9 @@ TEST_F(MouseTest, MovesOverTheHeaderBandRepaint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
         list.RunPendingRedraw();
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         host.MouseMove(list, ColumnX(1) + 50, c.y);
-        EXPECT_EQ(list.state_.EffectCalls.Redraw, c.redraws);
+        EXPECT_EQ(EffectCallsOf(list).Redraw, c.redraws);
     }
     EXPECT_EQ(list.state_.HotColumn, -1);
 }

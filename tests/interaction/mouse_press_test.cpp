@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "press_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(PressTest, ExitPaths) {
         c.prepare(list);
         list.Redraw();
         list.RunPendingRedraw();
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         list.state_.MouseX = -7;
         log.Take();
         const int x = c.x == -1 ? CellX(2) : c.x;
@@ -44,7 +45,7 @@ TEST_F(PressTest, ExitPaths) {
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events.back(), "MouseDown 1");
         EXPECT_EQ(c.selects, events.size() > 1) << events.front();
-        EXPECT_EQ(list.state_.EffectCalls.Redraw, c.redraws);
+        EXPECT_EQ(EffectCallsOf(list).Redraw, c.redraws);
         EXPECT_EQ(SelectedRows(), c.selects ? std::vector<int>{3} : std::vector<int>{});
         EXPECT_EQ(list.state_.MouseX, c.name == "no rows and no columns" ? -7.0f : static_cast<float>(x));
         EXPECT_TRUE(list.state_.SelectOnListIndex);
@@ -155,11 +156,11 @@ TEST_F(PressTest, CheckBoxZonesOfTheThreeAlignments) {
         EXPECT_FALSE(list.ItemChecked(4, 2).IsTrue());
         log.cancelCheck = VBool(false);
         list.RunPendingRedraw();
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         host.Advance(1000);
         host.MouseDown(list, vbLeftButton, c.inside, y);
         // The check-box setter's request merges into the press's own repaint.
-        EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
+        EXPECT_EQ(EffectCallsOf(list).Redraw, 1u);
         host.MouseUp(list, vbLeftButton, c.inside, y);
         EXPECT_EQ(log.Take(),
                   (Events{"ItemCheck 4 2 T", "ItemChecked 4 2 T", "ItemDown 4 2", "MouseDown 1", "Click"}));
@@ -171,10 +172,10 @@ TEST_F(PressTest, CheckBoxZonesOfTheThreeAlignments) {
     // No zone at all: no toggle and no repaint of the check-box step.
     list.ItemIconAlignment(4, 2, static_cast<cItemAlign>(7));
     list.RunPendingRedraw();
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     host.Advance(1000);
     host.MouseDown(list, vbLeftButton, 150, RowTop(4) + 2);
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, 0u);
     host.MouseUp(list, vbLeftButton, 150, RowTop(4) + 2);
     EXPECT_TRUE(list.ItemChecked(4, 2).IsTrue());
 }

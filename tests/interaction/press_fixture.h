@@ -17,6 +17,7 @@
 #include "dadaridoza/platform/input.h"
 #include "dadaridoza/platform/keys.h"
 #include "dadaridoza/platform/message_box.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 
@@ -98,7 +99,7 @@ class PressTest : public ::testing::Test {
         list.Redraw();
         log = PressLog{};
         list.RunPendingRedraw();
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         reports.clear();
         host.Advance(1000);
     }

@@ -9,6 +9,7 @@
 #include "dadaridoza/Wheel.h"
 #include "dadaridoza/platform/picture.h"
 #include "dadaridoza/platform/surface.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(KeyboardWheelTest, ScrollModeMovesTheTopRowOneStepPerEventWithinTheBar) {
         EXPECT_EQ(list->TopIndex(), c.expectedTop);
         // Scroll also when nothing moved, then one repaint of the list.
         EXPECT_EQ(log.events, std::vector<std::string>{"Scroll"});
-        EXPECT_EQ(list->state_.EffectCalls.Redraw, 1u);
+        EXPECT_EQ(EffectCallsOf(*list).Redraw, 1u);
     }
     // The property keeps what it was given.
     EXPECT_EQ(list->WheelScrollLines(), kHuge);
@@ -113,7 +114,7 @@ TEST_F(KeyboardWheelTest, ListIndexModeMovesTheCurrentRowToTheNextEnabledRow) {
         if (c.expected != c.start) {
             EXPECT_EQ(Selected(), std::vector<int>{c.expected});
         }
-        EXPECT_GE(list->state_.EffectCalls.Redraw, 1u);
+        EXPECT_GE(EffectCallsOf(*list).Redraw, 1u);
         EXPECT_TRUE(reports.calls().empty());
     }
     // The disabled last row was refused through the event.
@@ -168,13 +169,13 @@ TEST_F(KeyboardWheelTest, OffMovesNothingButRepaintsAndAnEmptyListIgnoresTheWhee
         EXPECT_EQ(list->state_.ListIndex, 5);
         EXPECT_EQ(list->VS.Value(), 2);
         EXPECT_TRUE(log.events.empty());
-        EXPECT_EQ(list->state_.EffectCalls.Redraw, 1u);
+        EXPECT_EQ(EffectCallsOf(*list).Redraw, 1u);
     }
     list->WheelFunction(cWheelScroll);
     list->RowsClear();
     Forget();
     WheelBy(-120);
-    EXPECT_EQ(list->state_.EffectCalls.Redraw, 0u);
+    EXPECT_EQ(EffectCallsOf(*list).Redraw, 0u);
     EXPECT_TRUE(log.events.empty());
 }
 
@@ -186,7 +187,7 @@ TEST_F(KeyboardWheelTest, SmallDeltasGatherIntoWholeNotchesAndHalfANotchMovesNot
         Forget();
         WheelBy(delta);
         EXPECT_EQ(list->state_.ListIndex, 5);
-        EXPECT_EQ(list->state_.EffectCalls.Redraw, 0u);
+        EXPECT_EQ(EffectCallsOf(*list).Redraw, 0u);
     }
     // The gathered -1 and then four of -30 make one notch down; the rest waits.
     for (int i = 0; i < 4; ++i) WheelBy(-30);

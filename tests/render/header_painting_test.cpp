@@ -3,6 +3,7 @@
 #include "render_fixture.h"
 
 #include "resources/header_skin.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 
@@ -120,9 +121,9 @@ TEST_F(HeaderTest, HoverStripOfTheSkinAndOfOlive) {
     // A skin of the host: the same cuts from its pixels.
     std::vector<std::uint32_t> px(16 * 3);
     for (int i = 0; i < 48; ++i) px[i] = platform::ToPixel(static_cast<OLE_COLOR>(0x010203 * (i + 1)));
-    const auto redraws = list.state_.EffectCalls.Redraw;
+    const auto redraws = EffectCallsOf(list).Redraw;
     list.Skin(platform::Picture::Create(16, 3, px));
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, redraws + 1) << "repaints with AutoRedraw off";
+    EXPECT_EQ(EffectCallsOf(list).Redraw, redraws + 1) << "repaints with AutoRedraw off";
     EXPECT_EQ(At(x, t), 0x010203u * 1);
     EXPECT_EQ(At(x + 6, t + 1), 0x010203u * (16 + 6 + 1));
     EXPECT_EQ(At(x + 7, t), 0x010203u * (7 + 1));

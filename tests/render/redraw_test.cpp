@@ -2,6 +2,7 @@
 // design mode, a yielding scroll bar), the background and its picture, the bar corner, the
 // error handling, and the design-time sample.
 #include "render_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 
@@ -35,13 +36,13 @@ TEST_F(RenderTest, RepaintRequestsAndTheGuard) {
     Columns({50});
     Rows({"a"});
     // AutoRedraw off at run time: a setter's request paints nothing.
-    const auto before = list.state_.EffectCalls.Redraw;
+    const auto before = EffectCallsOf(list).Redraw;
     list.GridLines(platform::VTrue);
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, before);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, before);
     list.state_.AutoRedraw = platform::VTrue;
     list.GridLines(platform::VFalse);
     list.RunPendingRedraw(); // the request's repaint runs once something looks
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, before + 1);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, before + 1);
 
     // While busy a run-time repaint changes nothing.
     list.state_.RedrawBusy = true;
