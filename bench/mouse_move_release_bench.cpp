@@ -84,7 +84,7 @@ void BM_MoveOverTheRows(benchmark::State& state) {
         s.host.MouseMove(s.list, 300, 100 + y);
         y = (y + 29) % 400;
     }
-    state.SetLabel("last y " + std::to_string(static_cast<int>(s.list.state_.MouseY)));
+    state.SetLabel("last y " + std::to_string(static_cast<int>(State(s.list).MouseY)));
 }
 BENCHMARK(BM_MoveOverTheRows)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 

@@ -540,10 +540,11 @@ public:
     // to the caption, whichever is wider, plus 10 pixels.
     void AutoColumnSize(const platform::Array<platform::Variant>& lColumns = {});
 
-    // The shared instance fields; public so that every subsystem's code and the tests reach them.
+private:
+    // The shared instance fields of every subsystem; the tests reach them through
+    // ListViewTestAccess.
     ListViewState state_;
 
-private:
     // ---- settings, property bag, lifecycle, events (config/) ----
     // Raises one event to the host: RaiseEvent(&__daDariDoza::ItemCheck, row, col, nv, cancel).
     // Arguments bound to references stay the caller's variables, so the raiser reads back what

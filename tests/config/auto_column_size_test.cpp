@@ -39,7 +39,7 @@ class AutoColumnSizeTest : public ConfigTest {
     // Pretends a repaint drew the cell's text this wide.
     void Drawn(int r, int c, float width) {
         list->RunPendingRedraw(); // else that repaint measures the real text afterwards
-        list->state_.Rows[static_cast<std::size_t>(r - 1)]
+        State(*list).Rows[static_cast<std::size_t>(r - 1)]
             .Items[static_cast<std::size_t>(c - 1)]
             .TextWidth(width);
     }
@@ -156,7 +156,7 @@ TEST_F(AutoColumnSizeTest, AHostRemovingColumnsInAYieldStopsTheWalk) {
     Columns({"a", "b", "c"});
     Drawn(1, 1, 90);
     // A repaint would measure the (empty) texts again.
-    list->state_.AutoRedraw = VBool(false);
+    State(*list).AutoRedraw = VBool(false);
     platform::MessageLoop::Instance().PostCall([&] {
         Variant two(2);
         list->ColumnsRemove(two);

@@ -310,8 +310,8 @@ TEST_F(ContentFileTest, AFileCutShortAnywhereIsRefusedAndTheListStaysAsItWas) {
 
     list->ColumnsAdd("c2");
     list->RowsAdd(-1, ",", "kept,row");
-    list->state_.AutoRedraw = VBool(true);
-    list->state_.AutoCheckScroll = VBool(false);
+    State(*list).AutoRedraw = VBool(true);
+    State(*list).AutoCheckScroll = VBool(false);
     const std::vector<std::string> before = Cells(*list);
     for (std::size_t cut = 0; cut < whole.size(); ++cut) {
         SCOPED_TRACE("cut at " + std::to_string(cut));
@@ -322,8 +322,8 @@ TEST_F(ContentFileTest, AFileCutShortAnywhereIsRefusedAndTheListStaysAsItWas) {
         ASSERT_EQ(Reports().size(), 1u);
         EXPECT_EQ(Reports()[0], std::make_pair(62, std::string("ContentInput")));
         EXPECT_EQ(Cells(*list), before);
-        EXPECT_EQ(list->state_.AutoRedraw, VBool(true));
-        EXPECT_EQ(list->state_.AutoCheckScroll, VBool(false));
+        EXPECT_EQ(State(*list).AutoRedraw, VBool(true));
+        EXPECT_EQ(State(*list).AutoCheckScroll, VBool(false));
         EXPECT_EQ(EffectCallsOf(*list).Redraw, 0u);
     }
 }
@@ -447,13 +447,13 @@ TEST_F(ContentFileTest, LoadingKeepsTheSwitchesAndRepaintsOnce) {
     std::string bytes = Read(path("f.dat"));
     bytes.replace(0, 2, I16(7));
     Write(path("v7.dat"), bytes);
-    list->state_.AutoRedraw = VBool(false);
-    list->state_.AutoCheckScroll = VBool(false);
+    State(*list).AutoRedraw = VBool(false);
+    State(*list).AutoCheckScroll = VBool(false);
     Forget();
     ASSERT_TRUE(list->ContentInput(path("v7.dat")).IsTrue());
     EXPECT_EQ(list->ItemText(2, 2), "d");
-    EXPECT_EQ(list->state_.AutoRedraw, VBool(false));
-    EXPECT_EQ(list->state_.AutoCheckScroll, VBool(false));
+    EXPECT_EQ(State(*list).AutoRedraw, VBool(false));
+    EXPECT_EQ(State(*list).AutoCheckScroll, VBool(false));
     EXPECT_EQ(EffectCallsOf(*list).Redraw, 1u);
     EXPECT_EQ(EffectCallsOf(*list).CheckScroll, 1u);
     EXPECT_TRUE(Notices().empty());

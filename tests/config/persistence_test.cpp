@@ -98,7 +98,7 @@ void ExpectDefaults(daDariDoza& l) {
 
 // The "none" values of the interaction and sort state, which both start-up paths give.
 void ExpectRunTimeResets(const daDariDoza& l) {
-    const auto& s = l.state_;
+    const auto& s = State(l);
     for (std::int32_t v : {s.AnchorRow, s.PressedColumn, s.HotColumn, s.SortColumn, s.EditColumn,
                            s.DropTargetRow, s.ResizeColumn})
         EXPECT_EQ(v, -1);

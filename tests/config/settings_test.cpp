@@ -19,7 +19,7 @@ TEST_F(ConfigTest, EverySetterStoresNotifiesAndCallsItsEffect) {
             SCOPED_TRACE(c.name + (autoRedraw ? " (AutoRedraw on)" : " (AutoRedraw off)"));
             auto& l = form.AddControl<daDariDoza>(
                 "Fresh" + std::to_string(autoRedraw) + "_" + std::to_string(n++), 0, 0, 1500, 1500);
-            l.state_.AutoRedraw = VBool(autoRedraw);
+            State(l).AutoRedraw = VBool(autoRedraw);
             Forget(&l);
 
             c.set(l);

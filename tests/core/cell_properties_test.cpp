@@ -55,7 +55,7 @@ TEST_F(ListTest, NewCellsTakeTheDefaultsOfTheirMoment) {
 TEST_F(ListTest, AWriteToOneCellsStyleLeavesTheOthers) {
     Fill(2, {"a,b", "c,d", "e,f"});
     auto style = [&](int r, int c) {
-        return list.state_.Rows[static_cast<std::size_t>(r - 1)]
+        return State(list).Rows[static_cast<std::size_t>(r - 1)]
             .Items[static_cast<std::size_t>(c - 1)]
             .StyleRef()
             .get();
@@ -86,7 +86,7 @@ TEST_F(ListTest, TextsOfEveryLengthReadBackAsWritten) {
         EXPECT_EQ(list.ItemText(1, 1), text) << text.size();
     }
     list.ItemText(1, 1, std::string(20, 'e'));
-    list.ItemText(1, 1, list.state_.Rows[0].Items[0].TextView().substr(2, 5)); // from itself
+    list.ItemText(1, 1, State(list).Rows[0].Items[0].TextView().substr(2, 5)); // from itself
     EXPECT_EQ(list.ItemText(1, 1), "eeeee");
 }
 
@@ -155,7 +155,7 @@ TEST_F(ListTest, ColourFieldsKeepTheirTypes) {
     list.ItemBackColorDis(1, 1, platform::vbButtonShadow); // unsigned constant as written
     EXPECT_EQ(list.ItemBackColorDis(1, 1),
               Variant(static_cast<std::int32_t>(platform::vbButtonShadow)));
-    EXPECT_EQ(list.state_.Rows[0].Items[0].BackColorDis(), platform::vbButtonShadow);
+    EXPECT_EQ(State(list).Rows[0].Items[0].BackColorDis(), platform::vbButtonShadow);
     ExpectNoReport();
 }
 

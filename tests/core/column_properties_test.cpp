@@ -59,7 +59,7 @@ TEST_F(ListTest, ColumnAddressing) {
     EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
     list.ColumnItemIconH(2, 24);
     EXPECT_EQ(list.ColumnItemIconH(2), 24.0f);
-    EXPECT_EQ(list.ColumnItemIconH(1), list.state_.IconH);
+    EXPECT_EQ(list.ColumnItemIconH(1), State(list).IconH);
 }
 
 TEST_F(ListTest, TheSpareColumnSlotKeepsWhatIsWritten) {

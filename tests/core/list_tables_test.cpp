@@ -49,7 +49,7 @@ TEST_F(ListTest, RowsAddSplitsPadsAndPlacesTheRow) {
         EXPECT_EQ(Rows(), c.expected) << c.name;
         EXPECT_EQ(index, c.writtenBack) << c.name;
         EXPECT_EQ(list.NewIndex(), c.newIndex) << c.name;
-        const ListViewRow& row = list.state_.Rows[static_cast<std::size_t>(c.newIndex)];
+        const ListViewRow& row = State(list).Rows[static_cast<std::size_t>(c.newIndex)];
         EXPECT_EQ(row.Enabled, platform::VTrue) << c.name;
         EXPECT_EQ(row.TextPosition, cTextPosCenter) << c.name;
         ExpectNoReport();
@@ -58,14 +58,14 @@ TEST_F(ListTest, RowsAddSplitsPadsAndPlacesTheRow) {
 
 TEST_F(ListTest, RowsAddLeavesTheCurrentRowNumberAndAsksForScrollAndRepaint) {
     Fill(1, {"a", "b"});
-    list.state_.ListIndex = 1;
+    State(list).ListIndex = 1;
     EffectCallsOf(list) = {};
     list.RowsAdd(0, ",", "n");
-    EXPECT_EQ(list.state_.ListIndex, 1); // now names the row above its former row
+    EXPECT_EQ(State(list).ListIndex, 1); // now names the row above its former row
     EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
     EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
 
-    list.state_.AutoCheckScroll = platform::VFalse;
+    State(list).AutoCheckScroll = platform::VFalse;
     list.RowsAdd(-1, ",", "m");
     EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
     EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 2u);
@@ -74,7 +74,7 @@ TEST_F(ListTest, RowsAddLeavesTheCurrentRowNumberAndAsksForScrollAndRepaint) {
 TEST_F(ListTest, RowsAddWithoutColumnsDoesNothing) {
     list.RowsAdd(-1, ",", "a,b");
     EXPECT_EQ(list.RowsCount(), 0);
-    EXPECT_FALSE(list.state_.Rows.Exists());
+    EXPECT_FALSE(State(list).Rows.Exists());
     EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 0u);
     EXPECT_EQ(EffectCallsOf(list).CheckScroll, 0u);
 }
@@ -95,7 +95,7 @@ TEST_F(ListTest, RowsAddWithAnUnusablePositionFailsBeforeTheTableGrows) {
     EXPECT_EQ(Rows(), (Texts{"a,b", "x,y"}));
     EXPECT_EQ(index, Variant(1));
     EXPECT_EQ(list.NewIndex(), 1);
-    EXPECT_EQ(list.state_.Rows[1].Enabled, platform::VTrue);
+    EXPECT_EQ(State(list).Rows[1].Enabled, platform::VTrue);
 }
 
 TEST_F(ListTest, ColumnsAddGivesEveryRowACellAndPlacesTheColumnAfterItsPredecessor) {
@@ -122,8 +122,8 @@ TEST_F(ListTest, ColumnsAddGivesEveryRowACellAndPlacesTheColumnAfterItsPredecess
     EXPECT_EQ(list.ColumnAdjustItemIcons(2), platform::VTrue);
     EXPECT_EQ(list.ColumnCheckBoxes(2), platform::VFalse);
     EXPECT_EQ(list.ColumnIconAlignment(2), cColumnLeft);
-    EXPECT_EQ(list.ColumnItemIconW(2), list.state_.IconW);
-    EXPECT_EQ(list.ColumnItemIconH(2), list.state_.IconH);
+    EXPECT_EQ(list.ColumnItemIconW(2), State(list).IconW);
+    EXPECT_EQ(list.ColumnItemIconH(2), State(list).IconH);
     // The new cells of existing rows have the default cell attributes.
     EXPECT_EQ(list.ItemBackColor(1, 2), Variant("def"));
     EXPECT_EQ(list.ItemEnabled(1, 2), platform::VTrue);
@@ -172,12 +172,12 @@ TEST_F(ListTest, RemovingTheOnlyElementLeavesTheClearedState) {
     Fill(1, {"a"});
     list.RowsRemove(1);
     EXPECT_EQ(list.RowsCount(), 0);
-    EXPECT_EQ(list.state_.Rows.size(), 1u);
-    EXPECT_FALSE(list.state_.RowsInitialized);
+    EXPECT_EQ(State(list).Rows.size(), 1u);
+    EXPECT_FALSE(State(list).RowsInitialized);
     list.ColumnsRemove(1);
     EXPECT_EQ(list.ColumnsCount(), 0);
-    EXPECT_EQ(list.state_.Columns.size(), 1u);
-    EXPECT_FALSE(list.state_.ColumnsInitialized);
+    EXPECT_EQ(State(list).Columns.size(), 1u);
+    EXPECT_FALSE(State(list).ColumnsInitialized);
     ExpectNoReport();
 }
 
@@ -186,7 +186,7 @@ TEST_F(ListTest, RowsRemoveLowersTheCountersAndLeavesTheStoredRowNumbers) {
     list.ItemChecked(3, 1, true);
     list.ItemChecked(3, 3, true);
     list.ItemChecked(4, 3, true);
-    list.state_.ListIndex = 4;
+    State(list).ListIndex = 4;
     Variant index = "3";
     EffectCallsOf(list) = {};
     list.RowsRemove(index);
@@ -194,7 +194,7 @@ TEST_F(ListTest, RowsRemoveLowersTheCountersAndLeavesTheStoredRowNumbers) {
     EXPECT_EQ(Rows(), (Texts{"1,,", "2,,", "4,,", "5,,"}));
     EXPECT_EQ(Checked(1), 0);
     EXPECT_EQ(Checked(3), 1);
-    EXPECT_EQ(list.state_.ListIndex, 4); // beyond the last element now, as specified
+    EXPECT_EQ(State(list).ListIndex, 4); // beyond the last element now, as specified
     EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
     EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
 
@@ -215,16 +215,16 @@ TEST_F(ListTest, RowsRemoveLowersTheCountersAndLeavesTheStoredRowNumbers) {
 TEST_F(ListTest, RowsSelectedRemoveRemovesTheSelectedRowsAndPaintsOnce) {
     Fill(1, {"1", "2", "3", "4", "5", "6"});
     for (int r : {2, 3, 5})
-        list.state_.Rows[static_cast<std::size_t>(r - 1)].Selected = platform::VTrue;
-    list.state_.AutoRedraw = VBool(std::int16_t{1}); // kept as it was, not made -1
+        State(list).Rows[static_cast<std::size_t>(r - 1)].Selected = platform::VTrue;
+    State(list).AutoRedraw = VBool(std::int16_t{1}); // kept as it was, not made -1
     EffectCallsOf(list) = {};
     list.RowsSelectedRemove();
     EXPECT_EQ(Rows(), (Texts{"1", "4", "6"}));
     EXPECT_EQ(EffectCallsOf(list).Redraw, 1u);
     EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
-    EXPECT_EQ(list.state_.AutoRedraw.raw(), 1);
-    EXPECT_EQ(list.state_.AutoCheckScroll, platform::VTrue);
-    EXPECT_FALSE(list.state_.RedrawBusy);
+    EXPECT_EQ(State(list).AutoRedraw.raw(), 1);
+    EXPECT_EQ(State(list).AutoCheckScroll, platform::VTrue);
+    EXPECT_FALSE(State(list).RedrawBusy);
 }
 
 // Counts the yields to the host's message loop, while it lives, that come while the list
@@ -238,7 +238,7 @@ struct YieldCounter {
     void Post() {
         platform::MessageLoop::Instance().PostCall([this] {
             if (stop) return;
-            if (list.state_.RedrawBusy) ++yields;
+            if (State(list).RedrawBusy) ++yields;
             Post();
         });
     }
@@ -254,7 +254,7 @@ TEST_F(ListTest, RowsSelectedRemoveMovesEachKeptRowOnce) {
     Fill(2, {"1", "2", "3", "4", "5", "6"});
     auto select = [&](std::initializer_list<int> rows) {
         for (int r : rows)
-            list.state_.Rows[static_cast<std::size_t>(r - 1)].Selected = platform::VTrue;
+            State(list).Rows[static_cast<std::size_t>(r - 1)].Selected = platform::VTrue;
     };
     select({2, 3, 5});
     list.ItemChecked(2, 1, true);
@@ -285,7 +285,7 @@ TEST_F(ListTest, RowsSelectedRemoveMovesEachKeptRowOnce) {
         EXPECT_EQ(counter.yields, 0);
     }
     EXPECT_EQ(list.RowsCount(), 0);
-    EXPECT_FALSE(list.state_.RowsInitialized);
+    EXPECT_FALSE(State(list).RowsInitialized);
     EXPECT_EQ(Checked(1), 0);
     EXPECT_FALSE(kept.window.Visible());
     EXPECT_EQ(EffectCallsOf(list).Redraw, 1u);
@@ -342,8 +342,8 @@ TEST_F(ListTest, ClearingKeepsOneSpareElement) {
     list.ItemChecked(1, 2, true);
     list.RowsClear();
     EXPECT_EQ(list.RowsCount(), 0);
-    EXPECT_EQ(list.state_.Rows.size(), 1u);
-    EXPECT_EQ(list.state_.Rows[0].Enabled, platform::VFalse);
+    EXPECT_EQ(State(list).Rows.size(), 1u);
+    EXPECT_EQ(State(list).Rows[0].Enabled, platform::VFalse);
     EXPECT_EQ(Checked(2), 0);
     // The spare record has no cells.
     EXPECT_EQ(list.ItemText(1, 1), "");
@@ -370,9 +370,9 @@ TEST_F(ListTest, NeverUsedTablesFailEveryAccess) {
     EXPECT_EQ(list.ColumnsCount(), 0);
     EXPECT_EQ(list.RowsCount(), 0);
     // ColumnIndex needs no table.
-    list.state_.CurrentColumn = -1;
+    State(list).CurrentColumn = -1;
     EXPECT_EQ(list.ColumnIndex(), -1);
-    list.state_.CurrentColumn = 1;
+    State(list).CurrentColumn = 1;
     EXPECT_EQ(list.ColumnIndex(), 2);
     ExpectNoReport();
 }

@@ -166,7 +166,7 @@ class SortTest : public ::testing::Test {
     std::vector<std::string> Ids() { return Column(2); }
     void ExpectRecord(std::int32_t column, int direction) {
         EXPECT_EQ(list.SortColumnIndex(), column);
-        EXPECT_EQ(list.state_.SortDirection, direction);
+        EXPECT_EQ(State(list).SortDirection, direction);
     }
 
     RecordingMessageBox reports;
@@ -238,12 +238,12 @@ TEST_F(SortTest, DatesWithMonthNamesSort) {
 
 TEST_F(SortTest, RecordsMoveWholeAndStoredIndicesStay) {
     Fill({"c", "a", "b"});
-    auto& rows = list.state_.Rows;
+    auto& rows = State(list).Rows;
     rows[0].Selected = platform::VTrue; // "c"
     rows[0].Checked = platform::VTrue;
     list.ItemChecked(3, 2, platform::VTrue); // "b", second column
     list.ItemForeColor(2, 1, 0x0000FF);      // "a"
-    list.state_.ListIndex = 0;
+    State(list).ListIndex = 0;
     list.Sort(1, cAscending);
     EXPECT_EQ(Keys(), (Texts{"a", "b", "c"}));
     EXPECT_EQ(Ids(), (Texts{"1", "2", "0"}));
@@ -251,7 +251,7 @@ TEST_F(SortTest, RecordsMoveWholeAndStoredIndicesStay) {
     EXPECT_FALSE(rows[0].Selected.IsTrue() || rows[0].Checked.IsTrue());
     EXPECT_TRUE(list.ItemChecked(2, 2).IsTrue());
     EXPECT_EQ(list.ItemForeColor(1, 1), 0x0000FFu);
-    EXPECT_EQ(list.state_.ListIndex, 0); // names the old position, now another row
+    EXPECT_EQ(State(list).ListIndex, 0); // names the old position, now another row
 }
 
 TEST_F(SortTest, MinusOneClearsTheRecordAndAsksForARepaint) {
@@ -279,8 +279,8 @@ TEST_F(SortTest, ColumnsThatNameNothingReturnAtOnce) {
 }
 
 TEST_F(SortTest, EmptyListsDoNothingEvenForMinusOne) {
-    list.state_.SortColumn = 0;
-    list.state_.SortDirection = 1;
+    State(list).SortColumn = 0;
+    State(list).SortDirection = 1;
     list.Sort(1, cAscending);
     list.Sort(-1);
     list.ColumnsAdd("only");
@@ -312,8 +312,8 @@ TEST_F(SortTest, NothingToSortStillTellsTheHost) {
         list.RowsClear();
         list.ColumnsClear();
         Fill(c.keys);
-        list.state_.SortColumn = 1;
-        list.state_.SortDirection = 0;
+        State(list).SortColumn = 1;
+        State(list).SortDirection = 0;
         events.sortDone = 0;
         list.Sort(1, c.mode, c.type);
         EXPECT_EQ(Keys(), c.keys);
@@ -324,8 +324,8 @@ TEST_F(SortTest, NothingToSortStillTellsTheHost) {
 
 TEST_F(SortTest, UnconvertibleKeyIsReportedOnceAndMovesNothing) {
     Fill({"3", "", "1", "x", "2"});
-    list.state_.SortColumn = 1;
-    list.state_.SortDirection = 0;
+    State(list).SortColumn = 1;
+    State(list).SortDirection = 0;
     list.Sort(1, cAscending, cSortNumeric);
     EXPECT_EQ(Keys(), (Texts{"3", "", "1", "x", "2"}));
     ExpectRecord(2, 0);

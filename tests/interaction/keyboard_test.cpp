@@ -55,7 +55,7 @@ TEST_F(KeyboardWheelTest, ArrowsMoveToTheNextEnabledRowWithoutWrapping) {
                                       "KeyDown " + std::to_string(c.key) + " 0",
                                       "KeyUp " + std::to_string(c.key) + " 0"}));
         }
-        EXPECT_TRUE(list->state_.SelectOnListIndex);
+        EXPECT_TRUE(State(*list).SelectOnListIndex);
         EXPECT_TRUE(reports.calls().empty());
     }
 }
@@ -63,10 +63,10 @@ TEST_F(KeyboardWheelTest, ArrowsMoveToTheNextEnabledRowWithoutWrapping) {
 TEST_F(KeyboardWheelTest, ACurrentRowPastTheEndGoesUpFromTheLastRowAndNotDown) {
     list->ListIndex(19);
     for (int i = 0; i < 5; ++i) list->RowsRemove(1); // ListIndex stays 19, 15 rows remain
-    ASSERT_EQ(list->state_.ListIndex, 19);
+    ASSERT_EQ(State(*list).ListIndex, 19);
     Forget();
     host.Key(vbKeyDown);
-    EXPECT_EQ(list->state_.ListIndex, 19);
+    EXPECT_EQ(State(*list).ListIndex, 19);
     host.Key(vbKeyUp);
     EXPECT_EQ(list->ListIndex(), 14);
     EXPECT_EQ(Selected(), std::vector<int>{14});
@@ -114,7 +114,7 @@ TEST_F(KeyboardWheelTest, ArrowsRepaintAlsoWhileAutoRedrawIsOff) {
 }
 
 TEST_F(KeyboardWheelTest, ShiftAndCtrlFlagsFollowTheLastKeyDownAndAnyKeyUpClearsThem) {
-    auto& s = list->state_;
+    auto& s = State(*list);
     host.KeyDown(vbKeyShift, platform::vbShiftMask);
     EXPECT_TRUE(s.ShiftDown);
     EXPECT_FALSE(s.CtrlDown);
@@ -141,7 +141,7 @@ TEST_F(KeyboardWheelTest, KeysReachTheHostAndAKeyDownHandlerCanCancelTheArrow) {
 
     log.zeroKeyCode = true;
     host.KeyDown(vbKeyShift, platform::vbShiftMask);
-    EXPECT_FALSE(list->state_.ShiftDown);
+    EXPECT_FALSE(State(*list).ShiftDown);
     host.Key(vbKeyDown);
     EXPECT_EQ(list->ListIndex(), 3);
     EXPECT_EQ(EffectCallsOf(*list).Redraw, 0u);
@@ -155,7 +155,7 @@ TEST_F(KeyboardWheelTest, AKeyYieldsAsOftenWhateverTheNumberOfRows) {
         yields.Start();
         std::int16_t key = vbKeyDown, shift = 0;
         list->KeyDown(key, shift);
-        EXPECT_EQ(list->state_.ListIndex, 6);
+        EXPECT_EQ(State(*list).ListIndex, 6);
         return yields.count;
     };
     const int few = yieldsOfOneDown();
@@ -170,7 +170,7 @@ TEST_F(KeyboardWheelTest, RowsRemovedDuringTheKeysYieldAreNotSelected) {
     std::int16_t key = vbKeyDown, shift = 0;
     list->KeyDown(key, shift);
     EXPECT_EQ(list->RowsCount(), 0);
-    EXPECT_TRUE(list->state_.SelectOnListIndex);
+    EXPECT_TRUE(State(*list).SelectOnListIndex);
     EXPECT_TRUE(reports.calls().empty());
 }
 
@@ -181,7 +181,7 @@ TEST_F(KeyboardWheelTest, SelectOnListIndexIsTrueAgainAfterAReportedFailure) {
     Forget();
     host.Key(vbKeyDown);
     EXPECT_FALSE(reports.calls().empty());
-    EXPECT_TRUE(list->state_.SelectOnListIndex);
+    EXPECT_TRUE(State(*list).SelectOnListIndex);
     // The next ListIndex selects as it should.
     log.clickThrows = false;
     list->ListIndex(7);

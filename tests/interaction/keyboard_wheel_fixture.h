@@ -117,12 +117,12 @@ protected:
         for (int r : rows) list->RowEnabled(r + 1, VBool(false));
     }
     // The current row without selecting anything else or scrolling.
-    void StartAt(std::int32_t index) { list->state_.ListIndex = index; }
+    void StartAt(std::int32_t index) { State(*list).ListIndex = index; }
 
     std::vector<int> Selected() const {
         std::vector<int> out;
-        for (std::size_t i = 0; i < list->state_.Rows.size(); ++i)
-            if (list->state_.Rows[i].Selected.IsTrue()) out.push_back(static_cast<int>(i));
+        for (std::size_t i = 0; i < State(*list).Rows.size(); ++i)
+            if (State(*list).Rows[i].Selected.IsTrue()) out.push_back(static_cast<int>(i));
         return out;
     }
 

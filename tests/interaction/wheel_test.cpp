@@ -110,7 +110,7 @@ TEST_F(KeyboardWheelTest, ListIndexModeMovesTheCurrentRowToTheNextEnabledRow) {
         StartAt(c.start);
         Forget();
         WheelBy(c.delta);
-        EXPECT_EQ(list->state_.ListIndex, c.expected);
+        EXPECT_EQ(State(*list).ListIndex, c.expected);
         if (c.expected != c.start) {
             EXPECT_EQ(Selected(), std::vector<int>{c.expected});
         }
@@ -131,12 +131,12 @@ TEST_F(KeyboardWheelTest, AListIndexStepYieldsAsOftenWhateverTheDisabledRowsPass
         yields.Start();
         std::int16_t rotation = -1;
         KeyboardWheelTestAccess::WheelScroll(*list, rotation);
-        EXPECT_EQ(list->state_.ListIndex, to);
+        EXPECT_EQ(State(*list).ListIndex, to);
         return yields.count;
     };
     const int next = yieldsOfOneStepDown(9, 10);
     for (int r = 10; r < 1010; ++r)
-        list->state_.Rows[static_cast<std::size_t>(r)].Enabled = VBool(false);
+        State(*list).Rows[static_cast<std::size_t>(r)].Enabled = VBool(false);
     EXPECT_EQ(yieldsOfOneStepDown(9, 1010), next);
 }
 
@@ -166,7 +166,7 @@ TEST_F(KeyboardWheelTest, OffMovesNothingButRepaintsAndAnEmptyListIgnoresTheWhee
         list->VS.Value(2);
         Forget();
         WheelBy(-120);
-        EXPECT_EQ(list->state_.ListIndex, 5);
+        EXPECT_EQ(State(*list).ListIndex, 5);
         EXPECT_EQ(list->VS.Value(), 2);
         EXPECT_TRUE(log.events.empty());
         EXPECT_EQ(EffectCallsOf(*list).Redraw, 1u);
@@ -186,19 +186,19 @@ TEST_F(KeyboardWheelTest, SmallDeltasGatherIntoWholeNotchesAndHalfANotchMovesNot
     for (std::int32_t delta : {-60, 60, -1}) {
         Forget();
         WheelBy(delta);
-        EXPECT_EQ(list->state_.ListIndex, 5);
+        EXPECT_EQ(State(*list).ListIndex, 5);
         EXPECT_EQ(EffectCallsOf(*list).Redraw, 0u);
     }
     // The gathered -1 and then four of -30 make one notch down; the rest waits.
     for (int i = 0; i < 4; ++i) WheelBy(-30);
-    EXPECT_EQ(list->state_.ListIndex, 6);
+    EXPECT_EQ(State(*list).ListIndex, 6);
     // A touchpad's twelve small moves up, 240 units in all: two rows.
     for (int i = 0; i < 12; ++i) WheelBy(20);
-    EXPECT_EQ(list->state_.ListIndex, 4);
+    EXPECT_EQ(State(*list).ListIndex, 4);
     // What is left of a movement one way does not hold back a notch the other way.
     WheelBy(-60);
     WheelBy(120);
-    EXPECT_EQ(list->state_.ListIndex, 3);
+    EXPECT_EQ(State(*list).ListIndex, 3);
 }
 
 TEST_F(KeyboardWheelTest, TwoListsAreHookedAtOnceAndTheWheelGoesToTheFocusedOne) {

@@ -37,7 +37,7 @@ protected:
         RenderTest::SetUp();
         Columns({40, 40});
         Rows({"a,b", "c,d"});
-        list.state_.AutoRedraw = platform::VTrue;
+        State(list).AutoRedraw = platform::VTrue;
         list.Redraw();
     }
     void TearDown() override {
@@ -63,7 +63,7 @@ TEST_F(RepaintRequestTest, RequestsYieldEachAndPaintOnceWhenLooked) {
     EXPECT_EQ(EffectCallsOf(list).Redraw, redraws) << "nothing painted yet";
     const auto merged = Pixels();
     EXPECT_EQ(EffectCallsOf(list).Redraw, redraws + 1) << "looking paints once";
-    EXPECT_GT(list.state_.Rows[2].Height, 0.0f) << "and records the new row's geometry";
+    EXPECT_GT(State(list).Rows[2].Height, 0.0f) << "and records the new row's geometry";
     list.Redraw();
     EXPECT_EQ(Pixels(), merged) << "the same picture as an immediate repaint";
 
@@ -120,18 +120,18 @@ TEST_F(RepaintRequestTest, PendingRepaintRunsForEveryKindOfLook) {
 
 TEST_F(RepaintRequestTest, RequestsWhileBusyOrScrollingRepaintAsBefore) {
     // A repaint under way drops the request (its Redraw returns at once, nothing pending).
-    list.state_.RedrawBusy = true;
+    State(list).RedrawBusy = true;
     const auto redraws = EffectCallsOf(list).Redraw;
     list.GridLines(platform::VTrue);
     EXPECT_EQ(EffectCallsOf(list).Redraw, redraws + 1);
-    list.state_.RedrawBusy = false;
+    State(list).RedrawBusy = false;
     (void)Pixels();
     EXPECT_EQ(EffectCallsOf(list).Redraw, redraws + 1);
     // While a bar handler yields, the request's repaint starts (and stops) at once.
-    list.state_.IsScrolling = true;
+    State(list).IsScrolling = true;
     list.GridLines(platform::VFalse);
     EXPECT_EQ(EffectCallsOf(list).Redraw, redraws + 2);
-    list.state_.IsScrolling = false;
+    State(list).IsScrolling = false;
 }
 
 TEST_F(RepaintRequestTest, ABarPaintsItsTrackOnceWhenLooked) {

@@ -114,7 +114,7 @@ TEST_F(CouplingTest, DynamicRowsNeedTheVerticalBarFromTwoRowsAndCountRecordedHei
     list.HideColumnHeaders(VBool(true));
     AddRows(8);
     SizePx(300, 35);
-    for (auto& row : list.state_.Rows.records())
+    for (auto& row : State(list).Rows.records())
         row.Height = 10;
     EXPECT_EQ(Access::VisibleItems(list), 3);
     list.VS.Value(5);

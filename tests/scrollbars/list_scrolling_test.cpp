@@ -62,7 +62,7 @@ class ListScrollingTest : public ::testing::Test {
 TEST_F(ListScrollingTest, DraggingTheVerticalThumbScrollsRepaintsAndRaisesScroll) {
     ASSERT_TRUE(list.VS.Visible());
     ASSERT_EQ(list.VS.Max(), 4999);
-    const float firstRowTop = list.state_.Rows[0].Top; // where the top row is painted
+    const float firstRowTop = State(list).Rows[0].Top; // where the top row is painted
     int x = 0, y = 0;
     Centre(list.VS, list.VS.VScrollBar1(), x, y);
     host.MouseMove(list, x, y);
@@ -78,9 +78,9 @@ TEST_F(ListScrollingTest, DraggingTheVerticalThumbScrollsRepaintsAndRaisesScroll
     EXPECT_EQ(scrollsWhileDragging, 10);
     EXPECT_GE(EffectCallsOf(list).Redraw, 10u);
     // The last repaint put the new top row right under the header.
-    EXPECT_EQ(list.state_.Rows[static_cast<std::size_t>(top)].Top, firstRowTop);
+    EXPECT_EQ(State(list).Rows[static_cast<std::size_t>(top)].Top, firstRowTop);
     EXPECT_GT(firstRowTop, 0.0f);
-    EXPECT_FALSE(list.state_.IsScrolling);
+    EXPECT_FALSE(State(list).IsScrolling);
     EXPECT_TRUE(reports.calls().empty());
 }
 
@@ -109,14 +109,14 @@ TEST_F(ListScrollingTest, RepaintsDuringTheYieldGiveUpAndTheHandlerRepaintsAfter
     bool scrollingSeen = false;
     std::uint32_t redrawsBefore = 0;
     platform::MessageLoop::Instance().PostCall([&] {
-        scrollingSeen = list.state_.IsScrolling;
+        scrollingSeen = State(list).IsScrolling;
         redrawsBefore = EffectCallsOf(list).Redraw;
         list.Redraw();
     });
     list.VS.VBtnDown1().UC_MDown();
     list.VS.VBtnDown1().UC_MUp();
     EXPECT_TRUE(scrollingSeen);
-    EXPECT_FALSE(list.state_.IsScrolling);
+    EXPECT_FALSE(State(list).IsScrolling);
     EXPECT_EQ(list.TopIndex(), 1);
     EXPECT_EQ(EffectCallsOf(list).Redraw,
               redrawsBefore + 2); // the abandoned one and the handler's

@@ -21,6 +21,7 @@ struct EffectCallCounts {
 
 struct ListViewTestAccess {
     static ListViewState& State(daDariDoza& list) { return list.state_; }
+    static const ListViewState& State(const daDariDoza& list) { return list.state_; }
 
     // The counts of the list's effect members; the first call installs the counter.
     static EffectCallCounts& Effects(daDariDoza& list) {
@@ -45,6 +46,11 @@ struct ListViewTestAccess {
 };
 
 inline ListViewState& State(daDariDoza& list) { return ListViewTestAccess::State(list); }
-inline EffectCallCounts& EffectCallsOf(daDariDoza& list) { return ListViewTestAccess::Effects(list); }
+inline const ListViewState& State(const daDariDoza& list) {
+    return ListViewTestAccess::State(list);
+}
+inline EffectCallCounts& EffectCallsOf(daDariDoza& list) {
+    return ListViewTestAccess::Effects(list);
+}
 
 } // namespace dadaridoza
