@@ -685,6 +685,9 @@ private:
     // ---- list core (core/) ----
     // A new cell with the text given and the current DefaultItemFont and DefaultItemForeColor.
     ListViewItem EmptyItem(const platform::Variant& aText);
+    // The one recipe of a new cell, with the style of new cells at hand (NewCellStyle): the
+    // tables call it once per cell of a batch and fetch the style once.
+    static ListViewItem EmptyItem(std::string_view text, const CellStyleRef& style);
     // The shared style of new cells, made again only when the defaults have changed.
     CellStyleRef NewCellStyle();
     // Whether a table's array exists: kind 0 the rows, 1 the columns.
