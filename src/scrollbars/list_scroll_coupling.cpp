@@ -264,7 +264,8 @@ void daDariDoza::HS_Change() {
 
 void daDariDoza::VS_Scroll() {
     Procedure p{"VS_Scroll", kUserControl, kListModule};
-    YieldThenRepaint(*this, state_.IsScrolling, p, [&] { p.step(50, [&] { RaiseEvent(&__daDariDoza::Scroll); }); });
+    YieldThenRepaint(*this, state_.IsScrolling, p,
+                     [&] { p.step(50, [&] { RaiseEvent(&__daDariDoza::Scroll); }); });
 }
 
 void daDariDoza::HS_Scroll() {

@@ -35,17 +35,29 @@ struct ListViewTestAccess {
         void Ran(daDariDoza::Effect effect) override {
             using E = daDariDoza::Effect;
             switch (effect) {
-            case E::Redraw: ++counts.Redraw; break;
-            case E::CheckForRedraw: ++counts.CheckForRedraw; break;
-            case E::CheckScroll: ++counts.CheckScroll; break;
-            case E::CheckProperty: ++counts.CheckProperty; break;
-            case E::CheckScrollPlacement: ++counts.CheckScrollPlacement; break;
+            case E::Redraw:
+                ++counts.Redraw;
+                break;
+            case E::CheckForRedraw:
+                ++counts.CheckForRedraw;
+                break;
+            case E::CheckScroll:
+                ++counts.CheckScroll;
+                break;
+            case E::CheckProperty:
+                ++counts.CheckProperty;
+                break;
+            case E::CheckScrollPlacement:
+                ++counts.CheckScrollPlacement;
+                break;
             }
         }
     };
 };
 
-inline ListViewState& State(daDariDoza& list) { return ListViewTestAccess::State(list); }
+inline ListViewState& State(daDariDoza& list) {
+    return ListViewTestAccess::State(list);
+}
 inline const ListViewState& State(const daDariDoza& list) {
     return ListViewTestAccess::State(list);
 }
