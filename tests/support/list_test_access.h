@@ -3,6 +3,7 @@
 // count the effect members a change ends in (through the control's effect observer, which
 // nothing installs outside them). Header only, so the benchmarks use it as well.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -33,24 +34,12 @@ struct ListViewTestAccess {
     struct Counter : daDariDoza::EffectObserver {
         EffectCallCounts counts;
         void Ran(daDariDoza::Effect effect) override {
-            using E = daDariDoza::Effect;
-            switch (effect) {
-            case E::Redraw:
-                ++counts.Redraw;
-                break;
-            case E::CheckForRedraw:
-                ++counts.CheckForRedraw;
-                break;
-            case E::CheckScroll:
-                ++counts.CheckScroll;
-                break;
-            case E::CheckProperty:
-                ++counts.CheckProperty;
-                break;
-            case E::CheckScrollPlacement:
-                ++counts.CheckScrollPlacement;
-                break;
-            }
+            // In the order of daDariDoza::Effect.
+            static constexpr std::uint32_t EffectCallCounts::*kField[] = {
+                &EffectCallCounts::Redraw, &EffectCallCounts::CheckForRedraw,
+                &EffectCallCounts::CheckScroll, &EffectCallCounts::CheckProperty,
+                &EffectCallCounts::CheckScrollPlacement};
+            ++(counts.*kField[static_cast<std::size_t>(effect)]);
         }
     };
 };
