@@ -11,6 +11,7 @@
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/picture.h"
+#include "support/list_test_access.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ daDariDoza& Filled() {
     static daDariDoza* list = [] {
         auto* l = new daDariDoza;
         l->InitProperties();
-        l->state_.AutoRedraw = dadaridoza::platform::VFalse;
-        l->state_.AutoCheckScroll = dadaridoza::platform::VFalse;
+        State(*l).AutoRedraw = dadaridoza::platform::VFalse;
+        State(*l).AutoCheckScroll = dadaridoza::platform::VFalse;
         l->DefaultItemFont(dadaridoza::platform::Font::Create("DejaVu Sans", 8.25f));
         for (int c = 1; c <= kColumns; ++c)
             l->ColumnsAdd("column " + std::to_string(c));

@@ -14,6 +14,7 @@
 #include "dadaridoza/FindResults.h"
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/locale.h"
+#include "support/list_test_access.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ std::unique_ptr<daDariDoza> MakeList() {
     platform::Locale::SetCurrent(platform::Locale::EnUS());
     auto list = std::make_unique<daDariDoza>();
     list->InitProperties();
-    list->state_.AutoRedraw = platform::VFalse;
-    list->state_.AutoCheckScroll = platform::VFalse;
+    State(*list).AutoRedraw = platform::VFalse;
+    State(*list).AutoCheckScroll = platform::VFalse;
     for (int c = 1; c <= kColumns; ++c)
         list->ColumnsAdd("c" + std::to_string(c));
-    list->state_.Rows.Reserve(kRows);
+    State(*list).Rows.Reserve(kRows);
     std::mt19937 random(99);
     std::string line;
     for (int r = 0; r < kRows; ++r) {
@@ -95,8 +96,8 @@ void BM_PlainScanOfTheSameTexts(benchmark::State& state) {
     daDariDoza& list = List(state.range(0) != 0);
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(kRows) * kColumns);
-    for (std::size_t r = 0; r < list.state_.Rows.size(); ++r)
-        for (const ListViewItem& cell : list.state_.Rows[r].Items)
+    for (std::size_t r = 0; r < State(list).Rows.size(); ++r)
+        for (const ListViewItem& cell : State(list).Rows[r].Items)
             texts.emplace_back(cell.TextView());
     std::int64_t matches = 0;
     for (auto _ : state) {

@@ -13,6 +13,7 @@
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/input.h"
 #include "dadaridoza/platform/keys.h"
+#include "support/list_test_access.h"
 
 namespace {
 
@@ -97,15 +98,15 @@ void BM_WheelListIndexNotchOverDisabledRows(benchmark::State& state) {
     const std::int32_t gap = rows / 10;
     s.list.WheelFunction(cWheelListIndex);
     for (std::int32_t r = middle + 1; r < middle + gap; ++r)
-        s.list.state_.Rows[static_cast<std::size_t>(r)].Enabled = platform::VFalse;
+        State(s.list).Rows[static_cast<std::size_t>(r)].Enabled = platform::VFalse;
     s.list.ListIndex(middle);
     for (auto _ : state) {
         s.Wheel(-1);
         s.Wheel(1);
     }
-    if (s.list.state_.ListIndex != middle) state.SkipWithError("the current row moved away");
+    if (State(s.list).ListIndex != middle) state.SkipWithError("the current row moved away");
     for (std::int32_t r = middle + 1; r < middle + gap; ++r)
-        s.list.state_.Rows[static_cast<std::size_t>(r)].Enabled = platform::VTrue;
+        State(s.list).Rows[static_cast<std::size_t>(r)].Enabled = platform::VTrue;
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_WheelListIndexNotchOverDisabledRows)

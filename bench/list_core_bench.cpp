@@ -14,6 +14,7 @@
 
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/font.h"
+#include "support/list_test_access.h"
 
 // Heap accounting for the whole program: bytes in use (as malloc hands them out) and the
 // high-water mark since the last reset.
@@ -95,8 +96,8 @@ const std::vector<std::string>& RowTexts(std::size_t rows) {
 
 void Prepare(daDariDoza& list) {
     list.InitProperties();
-    list.state_.AutoRedraw = dadaridoza::platform::VFalse;
-    list.state_.AutoCheckScroll = dadaridoza::platform::VFalse;
+    State(list).AutoRedraw = dadaridoza::platform::VFalse;
+    State(list).AutoCheckScroll = dadaridoza::platform::VFalse;
     for (int c = 1; c <= kColumns; ++c)
         list.ColumnsAdd("column " + std::to_string(c));
 }

@@ -12,6 +12,7 @@
 #include "dadaridoza/platform/container.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/input.h"
+#include "support/list_test_access.h"
 
 namespace {
 
@@ -63,14 +64,14 @@ SitedList& ListOf(std::int32_t rows) {
 // range(0): rows. Moves to and fro over the first two headers.
 void BM_MoveOverTheHeader(benchmark::State& state) {
     SitedList& s = ListOf(static_cast<std::int32_t>(state.range(0)));
-    const auto before = s.list.state_.EffectCalls.Redraw;
+    const auto before = EffectCallsOf(s.list).Redraw;
     int x = 0;
     for (auto _ : state) {
         s.host.MouseMove(s.list, 40 + x, 8);
         x = (x + 37) % 220;
     }
     state.counters["redraws_per_move"] =
-        static_cast<double>(s.list.state_.EffectCalls.Redraw - before) /
+        static_cast<double>(EffectCallsOf(s.list).Redraw - before) /
         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MoveOverTheHeader)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
@@ -83,7 +84,7 @@ void BM_MoveOverTheRows(benchmark::State& state) {
         s.host.MouseMove(s.list, 300, 100 + y);
         y = (y + 29) % 400;
     }
-    state.SetLabel("last y " + std::to_string(static_cast<int>(s.list.state_.MouseY)));
+    state.SetLabel("last y " + std::to_string(static_cast<int>(State(s.list).MouseY)));
 }
 BENCHMARK(BM_MoveOverTheRows)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 

@@ -12,6 +12,7 @@
 #include "dadaridoza/platform/container.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/input.h"
+#include "support/list_test_access.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ struct SitedList {
     // A press and release on the visible row `row` of the view (from 0), second column.
     void Click(int row, std::int16_t shift = 0) {
         const std::size_t r = static_cast<std::size_t>(list.TopIndex() + row);
-        const int y = static_cast<int>(list.state_.Rows[r].Top + list.state_.Rows[r].Height / 2);
+        const int y = static_cast<int>(State(list).Rows[r].Top + State(list).Rows[r].Height / 2);
         host.Advance(1000); // no double-click
         host.Click(list, platform::vbLeftButton, 200, y, shift);
     }
@@ -88,7 +89,7 @@ void BM_PressHitTestOnly(benchmark::State& state) {
     SitedList& s = ListOf(static_cast<std::int32_t>(state.range(0)));
     s.list.TopIndex(static_cast<std::int32_t>(state.range(0) / 2));
     s.list.Redraw();
-    const int y = static_cast<int>(s.list.state_.Rows[static_cast<std::size_t>(s.list.TopIndex())].Top) + 4;
+    const int y = static_cast<int>(State(s.list).Rows[static_cast<std::size_t>(s.list.TopIndex())].Top) + 4;
     for (auto _ : state) {
         s.host.Advance(1000);
         s.host.Click(s.list, platform::vbLeftButton, 760, y);
@@ -105,16 +106,16 @@ void BM_ShiftPressSelectingEveryRow(benchmark::State& state) {
         state.PauseTiming();
         s.list.TopIndex(0);
         s.list.Redraw();
-        s.list.state_.ShiftDown = false;
-        s.list.state_.CtrlDown = false;
+        State(s.list).ShiftDown = false;
+        State(s.list).CtrlDown = false;
         s.Click(0); // the anchor
         s.list.TopIndex(rows - 1);
         s.list.Redraw();
-        s.list.state_.ShiftDown = true; // as the keyboard leaves it for a held Shift key
+        State(s.list).ShiftDown = true; // as the keyboard leaves it for a held Shift key
         state.ResumeTiming();
         s.Click(0);
     }
-    s.list.state_.ShiftDown = false;
+    State(s.list).ShiftDown = false;
     if (s.list.RowSelectedCount() != rows) state.SkipWithError("not every row selected");
 }
 BENCHMARK(BM_ShiftPressSelectingEveryRow)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);

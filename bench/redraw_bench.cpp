@@ -10,6 +10,7 @@
 #include "dadaridoza/platform/dispatch.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/window.h"
+#include "support/list_test_access.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ using namespace dadaridoza;
 std::unique_ptr<daDariDoza> makeList(std::int32_t rows) {
     auto list = std::make_unique<daDariDoza>();
     list->InitProperties();
-    list->state_.AutoRedraw = platform::VFalse;
-    list->state_.AutoCheckScroll = platform::VFalse;
+    State(*list).AutoRedraw = platform::VFalse;
+    State(*list).AutoCheckScroll = platform::VFalse;
     list->DefaultItemFont(platform::Font::Create("DejaVu Sans", 8.25f));
     list->DefaultColumnFont(platform::Font::Create("DejaVu Sans", 8.25f));
     list->RowsDynamic(platform::VFalse);
@@ -33,7 +34,7 @@ std::unique_ptr<daDariDoza> makeList(std::int32_t rows) {
                          130 * 15);
     for (std::int32_t r = 0; r < rows; ++r)
         list->RowsAdd(-1, ",", "Item " + std::to_string(r) + ",second,third,4711,fifth,sixth");
-    list->state_.Rows[3].Selected = platform::VTrue;
+    State(*list).Rows[3].Selected = platform::VTrue;
     list->VS.Value(rows / 2);
     list->Redraw(); // warm the caches
     return list;
@@ -63,7 +64,7 @@ void BM_Redraw(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(state.range(0));
     std::int32_t painted = 0;
     for (auto r = static_cast<std::size_t>(list->VS.Value());
-         r < list->state_.Rows.size() && list->state_.Rows[r].Height > 0; ++r)
+         r < State(*list).Rows.size() && State(*list).Rows[r].Height > 0; ++r)
         ++painted;
     state.counters["visible_rows"] = painted;
 }

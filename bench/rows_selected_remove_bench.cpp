@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dadaridoza/daDariDoza.h"
+#include "support/list_test_access.h"
 
 namespace {
 
@@ -16,13 +17,13 @@ enum Pick { kEvery = 0, kEveryOther = 1, kFirstHalf = 2 };
 
 void Refill(daDariDoza& list, int rows, Pick pick) {
     list.RowsClear();
-    list.state_.Rows.Reserve(static_cast<std::size_t>(rows));
+    State(list).Rows.Reserve(static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r) {
         const std::string n = std::to_string(r);
         list.RowsAdd(-1, ",", n + ",b" + n + ",c,d,e");
         const bool chosen = pick == kEvery || (pick == kEveryOther && r % 2 == 0) ||
                             (pick == kFirstHalf && r < rows / 2);
-        if (chosen) list.state_.Rows[static_cast<std::size_t>(r)].Selected = platform::VTrue;
+        if (chosen) State(list).Rows[static_cast<std::size_t>(r)].Selected = platform::VTrue;
     }
 }
 
@@ -31,8 +32,8 @@ void BM_RowsSelectedRemove(benchmark::State& state) {
     const auto pick = static_cast<Pick>(state.range(1));
     daDariDoza list;
     list.InitProperties();
-    list.state_.AutoRedraw = platform::VFalse;
-    list.state_.AutoCheckScroll = platform::VFalse;
+    State(list).AutoRedraw = platform::VFalse;
+    State(list).AutoCheckScroll = platform::VFalse;
     for (int c = 0; c < 5; ++c)
         list.ColumnsAdd("c" + std::to_string(c + 1));
     for (auto _ : state) {

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/list_test_access.h"
+
 namespace {
 
 using namespace dadaridoza;
@@ -26,11 +28,11 @@ enum Shape { kSorted = 0, kReversed = 1, kRandom = 2 };
 std::unique_ptr<daDariDoza> MakeList(int rows, int columns) {
     auto list = std::make_unique<daDariDoza>();
     list->InitProperties();
-    list->state_.AutoRedraw = platform::VFalse;
-    list->state_.AutoCheckScroll = platform::VFalse;
+    State(*list).AutoRedraw = platform::VFalse;
+    State(*list).AutoCheckScroll = platform::VFalse;
     for (int c = 0; c < columns; ++c)
         list->ColumnsAdd("c" + std::to_string(c + 1));
-    list->state_.Rows.Reserve(static_cast<std::size_t>(rows));
+    State(*list).Rows.Reserve(static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r)
         list->RowsAdd(-1);
     return list;
@@ -79,7 +81,7 @@ void BM_Sort(benchmark::State& state, cSortType type) {
     for (auto _ : state) {
         state.PauseTiming();
         for (int r = 0; r < n; ++r)
-            list.state_.Rows[static_cast<std::size_t>(r)].Items[0].Text(
+            State(list).Rows[static_cast<std::size_t>(r)].Items[0].Text(
                 keys[static_cast<std::size_t>(r)]);
         state.ResumeTiming();
         list.Sort(1, cAscending, type);
@@ -117,10 +119,10 @@ void BM_FindEveryCell(benchmark::State& state) {
         slot = MakeList(rows, columns);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c)
-                slot->state_.Rows[static_cast<std::size_t>(r)]
+                State(*slot).Rows[static_cast<std::size_t>(r)]
                     .Items[static_cast<std::size_t>(c)]
                     .Text("v" + NoNines(r * columns + c));
-        slot->state_.Rows[static_cast<std::size_t>(rows - 1)].Items[columns - 1].Text("x99x");
+        State(*slot).Rows[static_cast<std::size_t>(rows - 1)].Items[columns - 1].Text("x99x");
     }
     for (auto _ : state) {
         FindResults found = slot->FindItem("*99*", cFindStart, cFindBinary, "*", "*");

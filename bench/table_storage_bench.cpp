@@ -20,6 +20,7 @@
 
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/locale.h"
+#include "support/list_test_access.h"
 
 // Heap accounting for the whole program: bytes in use as malloc hands them out.
 namespace {
@@ -116,8 +117,8 @@ const Texts& TheTexts() {
 std::unique_ptr<daDariDoza> NewList() {
     auto list = std::make_unique<daDariDoza>();
     list->InitProperties();
-    list->state_.AutoRedraw = platform::VFalse;
-    list->state_.AutoCheckScroll = platform::VFalse;
+    State(*list).AutoRedraw = platform::VFalse;
+    State(*list).AutoCheckScroll = platform::VFalse;
     for (int c = 1; c <= kColumns; ++c)
         list->ColumnsAdd("column " + std::to_string(c));
     return list;
@@ -197,7 +198,7 @@ void BM_List_WalkCells(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t total = 0;
         for (std::size_t r = 0; r < static_cast<std::size_t>(kRows); ++r)
-            for (const ListViewItem& cell : list.state_.Rows[r].Items)
+            for (const ListViewItem& cell : State(list).Rows[r].Items)
                 total += cell.TextView().size() + static_cast<unsigned char>(cell.TextView()[0]);
         benchmark::DoNotOptimize(total);
     }

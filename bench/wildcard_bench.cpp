@@ -10,6 +10,7 @@
 #include "dadaridoza/FindResults.h"
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/locale.h"
+#include "support/list_test_access.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ using namespace dadaridoza;
 void Prepare(daDariDoza& list) {
     platform::Locale::SetCurrent(platform::Locale::EnUS());
     list.InitProperties();
-    list.state_.AutoRedraw = platform::VFalse;
-    list.state_.AutoCheckScroll = platform::VFalse;
+    State(list).AutoRedraw = platform::VFalse;
+    State(list).AutoCheckScroll = platform::VFalse;
     list.ColumnsAdd("c1");
 }
 
@@ -47,7 +48,7 @@ void BM_FindLongRunOverManyRows(benchmark::State& state) {
     static daDariDoza* list = [] {
         auto* l = new daDariDoza;
         Prepare(*l);
-        l->state_.Rows.Reserve(100'000);
+        State(*l).Rows.Reserve(100'000);
         const std::string text(1000, 'a');
         for (int r = 0; r < 100'000; ++r)
             l->RowsAdd(-1, ",", text);

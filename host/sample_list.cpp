@@ -108,16 +108,20 @@ std::string GeneratedText(std::uint32_t row, std::int32_t column) {
 class BulkChange {
   public:
     explicit BulkChange(daDariDoza& list)
-        : list_(list), autoRedraw_(list.state_.AutoRedraw),
-          autoCheckScroll_(list.state_.AutoCheckScroll) {
-        list_.state_.AutoRedraw = platform::VFalse;
-        list_.state_.AutoCheckScroll = platform::VFalse;
+        : list_(list), autoRedraw_(list.AutoRedraw()), autoCheckScroll_(list.AutoCheckScroll()) {
+        list_.AutoRedraw(platform::VFalse);
+        list_.AutoCheckScroll(platform::VFalse);
     }
-    ~BulkChange() {
-        list_.state_.AutoRedraw = autoRedraw_;
-        list_.state_.AutoCheckScroll = autoCheckScroll_;
-        list_.CheckScroll();
-        list_.Redraw();
+    ~BulkChange() { End(); }
+    // Gives the switches back and brings bars and picture up to date; giving back True
+    // re-ranges the bars and repaints by itself.
+    void End() {
+        if (ended_) return;
+        ended_ = true;
+        list_.AutoCheckScroll(autoCheckScroll_);
+        if (!autoCheckScroll_.IsMinusOne()) list_.CheckScroll();
+        list_.AutoRedraw(autoRedraw_);
+        if (!autoRedraw_.IsMinusOne()) list_.Redraw();
     }
     BulkChange(const BulkChange&) = delete;
     BulkChange& operator=(const BulkChange&) = delete;
@@ -126,6 +130,7 @@ class BulkChange {
     daDariDoza& list_;
     platform::VBool autoRedraw_;
     platform::VBool autoCheckScroll_;
+    bool ended_ = false;
 };
 
 } // namespace
@@ -194,10 +199,11 @@ void FillSampleList(daDariDoza& list) {
         for (int c = 1; c <= 4; ++c)
             list.ItemAllowEdit(r, c, platform::VTrue);
 
-    // A disabled row and a selected one. The selection is set on the row itself: the
-    // property would first scroll a row that was never painted to the top.
+    // A disabled row and a selected one. The selection waits for the repaint that ends the
+    // bulk change: before it, the property would scroll a row never painted to the top.
     list.RowEnabled(7, platform::VFalse);
-    list.state_.Rows[2].Selected = platform::VTrue;
+    bulk.End();
+    list.RowSelected(3, platform::VTrue);
 }
 
 void ApplyGeneratedLook(daDariDoza& list) {

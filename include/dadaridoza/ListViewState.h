@@ -12,15 +12,6 @@
 
 namespace dadaridoza {
 
-// How often the control's effect members ran; lets tests see that a change ended in the
-// repaint or scroll update it owes without looking at pixels.
-struct EffectCallCounts {
-    std::uint32_t Redraw = 0;
-    std::uint32_t CheckForRedraw = 0;
-    std::uint32_t CheckScroll = 0;
-    std::uint32_t CheckProperty = 0;
-};
-
 struct ListViewState {
     // ---- list core (core/) ----
     // Every field starts at zero, False or empty; the start-up paths of the settings give the
@@ -109,13 +100,6 @@ struct ListViewState {
     // ---- scroll coupling (scrollbars/) ----
 
     // ---- settings (config/) ----
-    // Calls of the bar placement, which the settings' tests count.
-    struct PendingEffectCounts {
-        std::uint32_t CheckScrollPlacement = 0;
-    };
-    PendingEffectCounts PendingEffects;
-
-    EffectCallCounts EffectCalls;
 };
 
 } // namespace dadaridoza

@@ -540,10 +540,11 @@ public:
     // to the caption, whichever is wider, plus 10 pixels.
     void AutoColumnSize(const platform::Array<platform::Variant>& lColumns = {});
 
-    // The shared instance fields; public so that every subsystem's code and the tests reach them.
+private:
+    // The shared instance fields of every subsystem; the tests reach them through
+    // ListViewTestAccess.
     ListViewState state_;
 
-private:
     // ---- settings, property bag, lifecycle, events (config/) ----
     // Raises one event to the host: RaiseEvent(&__daDariDoza::ItemCheck, row, col, nv, cancel).
     // Arguments bound to references stay the caller's variables, so the raiser reads back what
@@ -684,6 +685,9 @@ private:
     // ---- list core (core/) ----
     // A new cell with the text given and the current DefaultItemFont and DefaultItemForeColor.
     ListViewItem EmptyItem(const platform::Variant& aText);
+    // The one recipe of a new cell, with the style of new cells at hand (NewCellStyle): the
+    // tables call it once per cell of a batch and fetch the style once.
+    static ListViewItem EmptyItem(std::string_view text, const CellStyleRef& style);
     // The shared style of new cells, made again only when the defaults have changed.
     CellStyleRef NewCellStyle();
     // Whether a table's array exists: kind 0 the rows, 1 the columns.
@@ -930,6 +934,31 @@ private:
     // which each request has given already.
     std::unique_ptr<platform::DeferredPaint> pendingRedraw_;
     bool redrawWithoutYield_ = false;
+
+    // ---- effect observer ----
+  public:
+    // The effect members a change may end in.
+    enum class Effect : std::uint8_t {
+        Redraw,
+        CheckForRedraw,
+        CheckScroll,
+        CheckProperty,
+        CheckScrollPlacement
+    };
+    // Told of each effect member as it starts; none is installed unless a test installs one.
+    struct EffectObserver {
+        virtual ~EffectObserver() = default;
+        virtual void Ran(Effect effect) = 0;
+    };
+
+  private:
+    std::unique_ptr<EffectObserver> effectObserver_;
+    void NoteEffect(Effect effect) {
+        if (effectObserver_) [[unlikely]]
+            effectObserver_->Ran(effect);
+    }
+    // The tests and benchmarks reach the state and install the observer through this.
+    friend struct ListViewTestAccess;
 };
 
 } // namespace dadaridoza

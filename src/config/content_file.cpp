@@ -351,8 +351,7 @@ VBool daDariDoza::ContentInput(const std::string& sFilename, VBool bReadItemProp
                     ListViewItem& target = state_.Rows[static_cast<std::size_t>(r - 1)]
                                                .Items[static_cast<std::size_t>(c - 1)];
                     if (!applyProperties) {
-                        ListViewItem cell(textUtf8, resetStyle);
-                        cell.Enabled(platform::VTrue);
+                        ListViewItem cell = EmptyItem(textUtf8, resetStyle);
                         // The tag loses its type: an empty text, not an empty value.
                         cell.Tag(Variant(std::string()));
                         target = std::move(cell);

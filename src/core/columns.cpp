@@ -44,11 +44,8 @@ void daDariDoza::ColumnsAdd(const Variant& aText, PicturePtr aIcon, PicturePtr a
             p.step(30, [&] {
                 const std::int32_t rows = RowsCount();
                 const CellStyleRef style = NewCellStyle();
-                for (std::int32_t r = 0; r < rows; ++r) {
-                    ListViewItem cell({}, style);
-                    cell.Enabled(platform::VTrue);
-                    state_.Rows.AppendCell(static_cast<std::size_t>(r), std::move(cell));
-                }
+                for (std::int32_t r = 0; r < rows; ++r)
+                    state_.Rows.AppendCell(static_cast<std::size_t>(r), EmptyItem({}, style));
             });
         }
         p.step(40, [&] { state_.Columns.at(i).Text(aText.ToString()); });

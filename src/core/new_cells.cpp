@@ -55,7 +55,11 @@ ListViewItem daDariDoza::EmptyItem(const platform::Variant& aText) {
     Procedure p{"EmptyItem", kUserControl, core::kListModule};
     std::string text;
     p.run([&] { p.step(10, [&] { text = aText.ToString(); }); });
-    ListViewItem cell(text, NewCellStyle());
+    return EmptyItem(text, NewCellStyle());
+}
+
+ListViewItem daDariDoza::EmptyItem(std::string_view text, const CellStyleRef& style) {
+    ListViewItem cell(text, style);
     cell.Enabled(platform::VTrue);
     return cell;
 }

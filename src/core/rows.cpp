@@ -89,11 +89,9 @@ void daDariDoza::RowsAdd(Variant& aIndex, std::string_view aSplit, std::string_v
         if (!p.step(50, [&] {
                 // The cells are made before the table grows, so a failure leaves no row.
                 const CellStyleRef style = NewCellStyle();
-                ItemCollection cells = state_.Rows.NewCells(
-                    static_cast<std::size_t>(columns), [&](std::size_t) {
-                        ListViewItem cell(parts.Next(), style);
-                        cell.Enabled(platform::VTrue);
-                        return cell;
+                ItemCollection cells =
+                    state_.Rows.NewCells(static_cast<std::size_t>(columns), [&](std::size_t) {
+                        return EmptyItem(parts.Next(), style);
                     });
                 if (state_.RowsInitialized) {
                     state_.Rows.Append().Items = std::move(cells);

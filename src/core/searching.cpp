@@ -19,7 +19,6 @@ namespace dadaridoza {
 
 namespace {
 
-constexpr std::string_view kModuleName = "daDariDoza";
 constexpr std::string_view kTagPrefix = "<itemtag>";
 
 // Whether the first nine characters, lower-cased, are the tag prefix; sets the number of
@@ -71,7 +70,7 @@ FindResults daDariDoza::FindItem(const std::string& sFind, cFindBegin cBegin, cF
 
 FindResults daDariDoza::FindItem(const std::string& sFind, cFindBegin cBegin, cFindCompare cCompare,
                                  std::string& sColumns, std::string& sRows) {
-    Procedure p{"FindItem", kUserControl, kModuleName};
+    Procedure p{"FindItem", kUserControl, kListModule};
     FindResults result;
     p.run([&] {
         if (!p.step(10, [&] {

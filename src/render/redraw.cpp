@@ -26,7 +26,7 @@ std::int32_t countOf(bool initialized, std::int32_t upperBound) {
 } // namespace
 
 void daDariDoza::Redraw() {
-    ++state_.EffectCalls.Redraw;
+    NoteEffect(Effect::Redraw);
     Procedure p{"Redraw", kUserControl, kListModule};
     RepaintFrame frame;
     frame.proc = &p;

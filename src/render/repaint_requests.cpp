@@ -17,9 +17,9 @@
 namespace dadaridoza {
 
 void daDariDoza::CheckForRedraw() {
-    ++state_.EffectCalls.CheckForRedraw;
+    NoteEffect(Effect::CheckForRedraw);
     ++repaintRequests_;
-    Procedure p{"CheckForRedraw", kUserControl, "daDariDoza"};
+    Procedure p{"CheckForRedraw", kUserControl, kListModule};
     p.run([&] {
         if (p.test(10, [&] { return state_.AutoRedraw.IsTrue() || InDesignMode(); }))
             p.step(20, [&] { RequestRedraw(); });

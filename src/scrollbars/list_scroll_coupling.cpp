@@ -33,21 +33,22 @@ std::int32_t RoundToLong(double v) {
 
 // The common body of the four bar handlers. The yield lets the moves already queued run
 // first, so the one repaint shows the newest position; repaints requested meanwhile give up.
-// `then` runs last, inside the same procedure.
-template <class Then> void YieldThenRepaint(daDariDoza& list, Procedure& p, Then&& then) {
+// `then` runs last, inside the same procedure. `scrolling` is the list's IsScrolling.
+template <class Then>
+void YieldThenRepaint(daDariDoza& list, bool& scrolling, Procedure& p, Then&& then) {
     const bool ran = p.run([&] {
-        p.step(10, [&] { list.state_.IsScrolling = true; });
+        p.step(10, [&] { scrolling = true; });
         p.step(20, [&] { platform::DoEvents(list); });
-        p.step(30, [&] { list.state_.IsScrolling = false; });
+        p.step(30, [&] { scrolling = false; });
         p.step(40, [&] { list.Redraw(); });
         then();
     });
     // A reported failure in the yield must not leave every later repaint giving up.
-    if (!ran) list.state_.IsScrolling = false;
+    if (!ran) scrolling = false;
 }
 
-void YieldThenRepaint(daDariDoza& list, Procedure& p) {
-    YieldThenRepaint(list, p, [] {});
+void YieldThenRepaint(daDariDoza& list, bool& scrolling, Procedure& p) {
+    YieldThenRepaint(list, scrolling, p, [] {});
 }
 
 } // namespace
@@ -73,7 +74,7 @@ void daDariDoza::HSEvents::Scroll() {
 }
 
 void daDariDoza::CheckScroll() {
-    ++state_.EffectCalls.CheckScroll;
+    NoteEffect(Effect::CheckScroll);
     Procedure p{"CheckScroll", kUserControl, kListModule};
     p.run([&] {
         if (p.test(10, [&] { return ColumnsCount() == 0; })) {
@@ -217,8 +218,7 @@ std::int32_t daDariDoza::VisibleItems() {
 }
 
 void daDariDoza::CheckScrollPlacement() {
-    // The settings' resize test still counts the placements here.
-    ++state_.PendingEffects.CheckScrollPlacement;
+    NoteEffect(Effect::CheckScrollPlacement);
     Procedure p{"CheckScrollPlacement", kUserControl, kListModule};
     p.run([&] {
         int b = 0;
@@ -254,23 +254,24 @@ void daDariDoza::CheckScrollPlacement() {
 
 void daDariDoza::VS_Change() {
     Procedure p{"VS_Change", kUserControl, kListModule};
-    YieldThenRepaint(*this, p);
+    YieldThenRepaint(*this, state_.IsScrolling, p);
 }
 
 void daDariDoza::HS_Change() {
     Procedure p{"HS_Change", kUserControl, kListModule};
-    YieldThenRepaint(*this, p);
+    YieldThenRepaint(*this, state_.IsScrolling, p);
 }
 
 void daDariDoza::VS_Scroll() {
     Procedure p{"VS_Scroll", kUserControl, kListModule};
-    YieldThenRepaint(*this, p, [&] { p.step(50, [&] { RaiseEvent(&__daDariDoza::Scroll); }); });
+    YieldThenRepaint(*this, state_.IsScrolling, p,
+                     [&] { p.step(50, [&] { RaiseEvent(&__daDariDoza::Scroll); }); });
 }
 
 void daDariDoza::HS_Scroll() {
     // Horizontal scrolling tells the host nothing.
     Procedure p{"HS_Scroll", kUserControl, kListModule};
-    YieldThenRepaint(*this, p);
+    YieldThenRepaint(*this, state_.IsScrolling, p);
 }
 
 std::int32_t daDariDoza::TopIndex() const {

@@ -54,7 +54,7 @@ void daDariDoza::ScrollButtonJumpLines(std::int32_t value) {
 }
 
 void daDariDoza::CheckProperty() {
-    ++state_.EffectCalls.CheckProperty;
+    NoteEffect(Effect::CheckProperty);
     Procedure p{"CheckProperty", kUserControl, kListModule};
     p.run([&] {
         platform::PropertyBag ScrollColorBag;

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "support/list_test_access.h"
+
 namespace dadaridoza::testing {
 namespace {
 
@@ -37,7 +39,7 @@ class AutoColumnSizeTest : public ConfigTest {
     // Pretends a repaint drew the cell's text this wide.
     void Drawn(int r, int c, float width) {
         list->RunPendingRedraw(); // else that repaint measures the real text afterwards
-        list->state_.Rows[static_cast<std::size_t>(r - 1)]
+        State(*list).Rows[static_cast<std::size_t>(r - 1)]
             .Items[static_cast<std::size_t>(c - 1)]
             .TextWidth(width);
     }
@@ -90,8 +92,8 @@ TEST_F(AutoColumnSizeTest, LaterColumnsMoveWithTheWidthsAndTheBarsFollow) {
     EXPECT_FLOAT_EQ(WidthPx(2), 500);
     EXPECT_FLOAT_EQ(list->ColumnLeft(2), 200 * 15);
     EXPECT_FLOAT_EQ(list->ColumnLeft(3), 700 * 15);
-    EXPECT_EQ(list->state_.EffectCalls.CheckScroll, 1u);
-    EXPECT_EQ(list->state_.EffectCalls.Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(*list).CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(*list).Redraw, 1u);
     EXPECT_TRUE(list->HS.Visible()) << "the columns are now wider than the list";
     EXPECT_TRUE(Reports().empty());
 }
@@ -138,7 +140,7 @@ TEST_F(AutoColumnSizeTest, TheArrayNamesTheColumns) {
 TEST_F(AutoColumnSizeTest, OnlyDrawnCellsCountAndAListWithoutColumnsIsLeftAlone) {
     Forget();
     list->AutoColumnSize();
-    EXPECT_EQ(list->state_.EffectCalls.Redraw, 0u) << "no columns: not even a repaint";
+    EXPECT_EQ(EffectCallsOf(*list).Redraw, 0u) << "no columns: not even a repaint";
 
     // 200 pixels of list show a few rows; the long text far below is never drawn.
     list->ColumnsAdd("c1");
@@ -154,7 +156,7 @@ TEST_F(AutoColumnSizeTest, AHostRemovingColumnsInAYieldStopsTheWalk) {
     Columns({"a", "b", "c"});
     Drawn(1, 1, 90);
     // A repaint would measure the (empty) texts again.
-    list->state_.AutoRedraw = VBool(false);
+    State(*list).AutoRedraw = VBool(false);
     platform::MessageLoop::Instance().PostCall([&] {
         Variant two(2);
         list->ColumnsRemove(two);

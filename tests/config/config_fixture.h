@@ -19,6 +19,7 @@
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/picture.h"
 #include "dadaridoza/platform/property_bag.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza {
 
@@ -210,8 +211,7 @@ protected:
     // Clears the counters and the notices, so that what follows is seen alone.
     void Forget(daDariDoza* l = nullptr) {
         (l ? l : list)->RunPendingRedraw();
-        (l ? l : list)->state_.EffectCalls = {};
-        (l ? l : list)->state_.PendingEffects = {};
+        EffectCallsOf(*(l ? l : list)) = {};
         form.ClearPropertyChanges();
     }
 
@@ -224,8 +224,10 @@ protected:
 
     // A second list on the form, loaded from a bag.
     daDariDoza& Load(platform::PropertyBag& bag, const std::string& name = "Loaded") {
+        auto made = std::make_unique<daDariDoza>();
+        EffectCallsOf(*made); // counts the loading's effects as well
         auto& l = static_cast<daDariDoza&>(
-            form.AddControl(std::make_unique<daDariDoza>(), name, 0, 0, 4800, 3000, &bag));
+            form.AddControl(std::move(made), name, 0, 0, 4800, 3000, &bag));
         return l;
     }
 

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/list_test_access.h"
+
 namespace dadaridoza {
 
 struct ContentFileTestAccess {
@@ -308,8 +310,8 @@ TEST_F(ContentFileTest, AFileCutShortAnywhereIsRefusedAndTheListStaysAsItWas) {
 
     list->ColumnsAdd("c2");
     list->RowsAdd(-1, ",", "kept,row");
-    list->state_.AutoRedraw = VBool(true);
-    list->state_.AutoCheckScroll = VBool(false);
+    State(*list).AutoRedraw = VBool(true);
+    State(*list).AutoCheckScroll = VBool(false);
     const std::vector<std::string> before = Cells(*list);
     for (std::size_t cut = 0; cut < whole.size(); ++cut) {
         SCOPED_TRACE("cut at " + std::to_string(cut));
@@ -320,9 +322,9 @@ TEST_F(ContentFileTest, AFileCutShortAnywhereIsRefusedAndTheListStaysAsItWas) {
         ASSERT_EQ(Reports().size(), 1u);
         EXPECT_EQ(Reports()[0], std::make_pair(62, std::string("ContentInput")));
         EXPECT_EQ(Cells(*list), before);
-        EXPECT_EQ(list->state_.AutoRedraw, VBool(true));
-        EXPECT_EQ(list->state_.AutoCheckScroll, VBool(false));
-        EXPECT_EQ(list->state_.EffectCalls.Redraw, 0u);
+        EXPECT_EQ(State(*list).AutoRedraw, VBool(true));
+        EXPECT_EQ(State(*list).AutoCheckScroll, VBool(false));
+        EXPECT_EQ(EffectCallsOf(*list).Redraw, 0u);
     }
 }
 
@@ -424,8 +426,8 @@ TEST_F(ContentFileTest, TablesWithoutRowsOrColumns) {
     ASSERT_TRUE(list->ContentInput(path("nocols.dat")).IsTrue());
     EXPECT_EQ(list->RowsCount(), 3);
     EXPECT_TRUE(list->ItemTag(3, 2).IsEmpty()) << "a new cell, not a reset one";
-    EXPECT_EQ(list->state_.EffectCalls.Redraw, 1u);
-    EXPECT_EQ(list->state_.EffectCalls.CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(*list).Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(*list).CheckScroll, 1u);
 
     // A list without columns: no rows, one report for all the cells, and still True.
     Fill(*list, 2, {"a,b", "c,d"});
@@ -445,15 +447,15 @@ TEST_F(ContentFileTest, LoadingKeepsTheSwitchesAndRepaintsOnce) {
     std::string bytes = Read(path("f.dat"));
     bytes.replace(0, 2, I16(7));
     Write(path("v7.dat"), bytes);
-    list->state_.AutoRedraw = VBool(false);
-    list->state_.AutoCheckScroll = VBool(false);
+    State(*list).AutoRedraw = VBool(false);
+    State(*list).AutoCheckScroll = VBool(false);
     Forget();
     ASSERT_TRUE(list->ContentInput(path("v7.dat")).IsTrue());
     EXPECT_EQ(list->ItemText(2, 2), "d");
-    EXPECT_EQ(list->state_.AutoRedraw, VBool(false));
-    EXPECT_EQ(list->state_.AutoCheckScroll, VBool(false));
-    EXPECT_EQ(list->state_.EffectCalls.Redraw, 1u);
-    EXPECT_EQ(list->state_.EffectCalls.CheckScroll, 1u);
+    EXPECT_EQ(State(*list).AutoRedraw, VBool(false));
+    EXPECT_EQ(State(*list).AutoCheckScroll, VBool(false));
+    EXPECT_EQ(EffectCallsOf(*list).Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(*list).CheckScroll, 1u);
     EXPECT_TRUE(Notices().empty());
 }
 

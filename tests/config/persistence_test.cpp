@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "support/list_test_access.h"
+
 namespace dadaridoza::testing {
 namespace {
 
@@ -96,7 +98,7 @@ void ExpectDefaults(daDariDoza& l) {
 
 // The "none" values of the interaction and sort state, which both start-up paths give.
 void ExpectRunTimeResets(const daDariDoza& l) {
-    const auto& s = l.state_;
+    const auto& s = State(l);
     for (std::int32_t v : {s.AnchorRow, s.PressedColumn, s.HotColumn, s.SortColumn, s.EditColumn,
                            s.DropTargetRow, s.ResizeColumn})
         EXPECT_EQ(v, -1);
@@ -131,7 +133,7 @@ TEST_F(ConfigTest, AnEmptyBagLoadsEveryDefaultThenResetsAndHooksTheWheel) {
     EXPECT_FALSE(l.tmrMouseAction.Enabled());
     EXPECT_EQ(l.tmrMouseIn.Interval(), 1);
     EXPECT_EQ(l.tmrMouseAction.Interval(), 1);
-    EXPECT_GE(l.state_.EffectCalls.Redraw, 1u);
+    EXPECT_GE(EffectCallsOf(l).Redraw, 1u);
     EXPECT_TRUE(reports.calls().empty());
 }
 
@@ -141,7 +143,7 @@ TEST_F(ConfigTest, AtDesignTimeLoadingHooksNoWheelAndEndingUnhooksNothing) {
     auto& l = Load(bag);
     EXPECT_EQ(l.Wheel1.hWndCapture(), 0);
     EXPECT_FALSE(l.Wheel1.Subclassed());
-    EXPECT_GE(l.state_.EffectCalls.Redraw, 1u);
+    EXPECT_GE(EffectCallsOf(l).Redraw, 1u);
     // Hooked by hand, the hook stays through a design-time end.
     l.Wheel1.hWndCapture(l.window().Handle());
     l.Wheel1.EnableWheel();

@@ -6,6 +6,7 @@
 #include "dadaridoza/SqliteRecordset.h"
 #include "dadaridoza/platform/locale.h"
 #include "support/errors.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -165,9 +166,9 @@ TEST_F(RecordsetTest, SwitchesComeBackAndTheListIsRepaintedOnce) {
     list->Recordset(ThreeByTwo());
     EXPECT_EQ(list->AutoRedraw(), VBool(false));
     EXPECT_EQ(list->AutoCheckScroll(), VBool(true));
-    EXPECT_EQ(list->state_.EffectCalls.Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(*list).Redraw, 1u);
     // Once when AutoCheckScroll is given back True, once at the end.
-    EXPECT_EQ(list->state_.EffectCalls.CheckScroll, 2u);
+    EXPECT_EQ(EffectCallsOf(*list).CheckScroll, 2u);
 }
 
 TEST_F(RecordsetTest, AssigningTwiceImportsTwiceFromTheFirstRecord) {

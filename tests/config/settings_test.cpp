@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "support/list_test_access.h"
+
 namespace dadaridoza::testing {
 namespace {
 
@@ -17,14 +19,14 @@ TEST_F(ConfigTest, EverySetterStoresNotifiesAndCallsItsEffect) {
             SCOPED_TRACE(c.name + (autoRedraw ? " (AutoRedraw on)" : " (AutoRedraw off)"));
             auto& l = form.AddControl<daDariDoza>(
                 "Fresh" + std::to_string(autoRedraw) + "_" + std::to_string(n++), 0, 0, 1500, 1500);
-            l.state_.AutoRedraw = VBool(autoRedraw);
+            State(l).AutoRedraw = VBool(autoRedraw);
             Forget(&l);
 
             c.set(l);
 
             EXPECT_TRUE(c.holds(l));
             EXPECT_EQ(Notices(), c.notices);
-            const auto& calls = l.state_.EffectCalls;
+            const auto& calls = EffectCallsOf(l);
             EXPECT_EQ(calls.CheckForRedraw, c.effects.CheckForRedraw);
             EXPECT_EQ(calls.CheckScroll, c.effects.CheckScroll);
             EXPECT_EQ(calls.CheckProperty, c.effects.CheckProperty);
@@ -42,7 +44,7 @@ TEST_F(ConfigTest, EverySetterStoresNotifiesAndCallsItsEffect) {
 TEST_F(ConfigTest, SettingTheSameValueAgainRunsTheWholeSequenceAgain) {
     list->ScrollBar(0x123456);
     list->ScrollBar(0x123456);
-    EXPECT_EQ(list->state_.EffectCalls.CheckProperty, 2u);
+    EXPECT_EQ(EffectCallsOf(*list).CheckProperty, 2u);
     EXPECT_EQ(Notices(), (std::vector<std::string>{"ScrollBar", "ScrollBar"}));
 }
 
@@ -58,19 +60,19 @@ TEST_F(ConfigTest, AutoRedrawAndAutoCheckScrollActOnlyOnTrueItself) {
         list->AutoCheckScroll(VBool(c.raw));
         EXPECT_EQ(list->AutoRedraw().raw(), c.raw);
         EXPECT_EQ(list->AutoCheckScroll().raw(), c.raw);
-        EXPECT_EQ(list->state_.EffectCalls.Redraw, c.effect);
-        EXPECT_EQ(list->state_.EffectCalls.CheckScroll, c.effect);
+        EXPECT_EQ(EffectCallsOf(*list).Redraw, c.effect);
+        EXPECT_EQ(EffectCallsOf(*list).CheckScroll, c.effect);
         EXPECT_EQ(Notices(), (std::vector<std::string>{"AutoRedraw", "AutoCheckScroll"}));
     }
     // RowsDynamic takes any non-zero AutoCheckScroll as on.
     list->AutoCheckScroll(VBool(std::int16_t{1}));
     Forget();
     list->RowsDynamic(VBool(true));
-    EXPECT_EQ(list->state_.EffectCalls.CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(*list).CheckScroll, 1u);
     list->AutoCheckScroll(VBool(false));
     Forget();
     list->RowsDynamic(VBool(false));
-    EXPECT_EQ(list->state_.EffectCalls.CheckScroll, 0u);
+    EXPECT_EQ(EffectCallsOf(*list).CheckScroll, 0u);
 }
 
 TEST_F(ConfigTest, ColorStyleGivesItsNumberToTheBarsUnlessCustom) {
@@ -93,7 +95,7 @@ TEST_F(ConfigTest, ColorStyleGivesItsNumberToTheBarsUnlessCustom) {
         EXPECT_EQ(list->VS.ColorStyle(), c.scrollStyleAfter);
         EXPECT_EQ(list->HS.ColorStyle(), c.scrollStyleAfter);
         EXPECT_EQ(Notices(), c.notices);
-        EXPECT_EQ(list->state_.EffectCalls.CheckForRedraw, 1u);
+        EXPECT_EQ(EffectCallsOf(*list).CheckForRedraw, 1u);
     }
 }
 
@@ -115,7 +117,7 @@ TEST_F(ConfigTest, FontsAreCopiedInAndHandedOutAsStored) {
     list->DefaultItemFont()->Size(14);
     EXPECT_EQ(list->DefaultItemFont()->Size(), 14);
     EXPECT_TRUE(Notices().empty());
-    EXPECT_EQ(list->state_.EffectCalls.CheckForRedraw, 0u);
+    EXPECT_EQ(EffectCallsOf(*list).CheckForRedraw, 0u);
 
     list->DefaultItemFont(nullptr);
     EXPECT_EQ(list->DefaultItemFont(), nullptr);
@@ -168,8 +170,8 @@ TEST_F(ConfigTest, DesignModeFollowsTheAmbientUserMode) {
 
 TEST_F(ConfigTest, ResizePlacesTheBarsAndRepaintsTerminateUnhooksTheWheelAtRunTime) {
     list->Size(6000, 3000);
-    EXPECT_GE(list->state_.PendingEffects.CheckScrollPlacement, 1u);
-    EXPECT_GE(list->state_.EffectCalls.Redraw, 1u);
+    EXPECT_GE(EffectCallsOf(*list).CheckScrollPlacement, 1u);
+    EXPECT_GE(EffectCallsOf(*list).Redraw, 1u);
 
     ASSERT_TRUE(list->Wheel1.Subclassed());
     list->Terminate();

@@ -6,6 +6,7 @@
 
 #include "dadaridoza/platform/dispatch.h"
 #include "dadaridoza/platform/window.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(ListTest, NewCellsTakeTheDefaultsOfTheirMoment) {
 TEST_F(ListTest, AWriteToOneCellsStyleLeavesTheOthers) {
     Fill(2, {"a,b", "c,d", "e,f"});
     auto style = [&](int r, int c) {
-        return list.state_.Rows[static_cast<std::size_t>(r - 1)]
+        return State(list).Rows[static_cast<std::size_t>(r - 1)]
             .Items[static_cast<std::size_t>(c - 1)]
             .StyleRef()
             .get();
@@ -85,7 +86,7 @@ TEST_F(ListTest, TextsOfEveryLengthReadBackAsWritten) {
         EXPECT_EQ(list.ItemText(1, 1), text) << text.size();
     }
     list.ItemText(1, 1, std::string(20, 'e'));
-    list.ItemText(1, 1, list.state_.Rows[0].Items[0].TextView().substr(2, 5)); // from itself
+    list.ItemText(1, 1, State(list).Rows[0].Items[0].TextView().substr(2, 5)); // from itself
     EXPECT_EQ(list.ItemText(1, 1), "eeeee");
 }
 
@@ -121,16 +122,16 @@ TEST_F(ListTest, CellAddressing) {
 
 TEST_F(ListTest, AFailedWriteChangesNothingAndRepaintsOnlyWhenSilent) {
     Fill(1, {"a"});
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.ItemText(2, 1, "x");
     ExpectOneReport(9, "ItemText");
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 0u);
 
     Silent(true);
     list.ItemText(2, 1, "x");
     list.ItemFontSize(1, "1", 20);
     ExpectNoReport();
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 2u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 2u);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"a"}));
     EXPECT_NE(list.ItemFontSize(1, 1), 20.0f);
 }
@@ -154,35 +155,35 @@ TEST_F(ListTest, ColourFieldsKeepTheirTypes) {
     list.ItemBackColorDis(1, 1, platform::vbButtonShadow); // unsigned constant as written
     EXPECT_EQ(list.ItemBackColorDis(1, 1),
               Variant(static_cast<std::int32_t>(platform::vbButtonShadow)));
-    EXPECT_EQ(list.state_.Rows[0].Items[0].BackColorDis(), platform::vbButtonShadow);
+    EXPECT_EQ(State(list).Rows[0].Items[0].BackColorDis(), platform::vbButtonShadow);
     ExpectNoReport();
 }
 
 TEST_F(ListTest, TagAndEnabledRequestNoRepaint) {
     Fill(1, {"a"});
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.ItemTag(1, 1, "t");
     list.ItemEnabled(1, 1, false);
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 0u);
     EXPECT_EQ(list.ItemTag(1, 1), Variant("t"));
     EXPECT_EQ(list.ItemEnabled(1, 1), platform::VFalse);
     list.ItemToolTip(1, 1, "tip");
     list.ItemAlignment(1, 1, static_cast<cItemAlign>(7)); // stored unchecked
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 2u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 2u);
     EXPECT_EQ(list.ItemToolTip(1, 1), "tip");
     EXPECT_EQ(list.ItemAlignment(1, 1), 7);
 }
 
 TEST_F(ListTest, ItemCheckedCountsChangesOnly) {
     Fill(3, {"a", "b"});
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.ItemChecked(1, 2, true);
     list.ItemChecked(1, 2, true);
     EXPECT_EQ(Checked(2), 1);
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
     list.ItemChecked(2, 2, false);
     EXPECT_EQ(Checked(2), 1);
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
     // Another true value is the same state.
     list.ItemChecked(1, 2, VBool(std::int16_t{1}));
     EXPECT_EQ(Checked(2), 1);
@@ -219,13 +220,13 @@ struct ErrorEvents : __daDariDoza {
 TEST_F(ListTest, ItemObjectEmbedsTheObjectsWindow) {
     Fill(2, {"a,b"});
     EmbeddedObject first;
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.ItemObject(1, 2, first.object);
     EXPECT_EQ(list.ItemObject(1, 2), first.object);
     EXPECT_EQ(platform::GetParent(first.window.Handle()), list.hwnd());
     ASSERT_EQ(first.zorder.size(), 1u);
     EXPECT_EQ(first.zorder[0], Variant(1));
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
 
     // Replaced: the former window, which no cell shows any more, is hidden, not destroyed.
     EmbeddedObject second;
@@ -247,7 +248,7 @@ TEST_F(ListTest, ItemObjectWithoutAWindowIsRefusedThroughListViewError) {
     EmbeddedObject kept;
     list.ItemObject(1, 1, kept.object);
     EmbeddedObject windowless(false);
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     for (bool silent : {false, true}) {
         Silent(silent);
         list.ItemObject(1, 1, windowless.object);
@@ -257,7 +258,7 @@ TEST_F(ListTest, ItemObjectWithoutAWindowIsRefusedThroughListViewError) {
     EXPECT_EQ(events.raised[0].number, 438);
     EXPECT_EQ(list.ItemObject(1, 1), kept.object);
     EXPECT_TRUE(windowless.zorder.empty());
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 0u);
     ExpectNoReport();
     list.SetEventSink(nullptr);
 }

@@ -2,6 +2,7 @@
 // later columns' Left in step, and the spare slot of a cleared table.
 
 #include "list_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -12,11 +13,11 @@ TEST_F(ListTest, ColumnWidthMovesTheLaterColumns) {
         return std::vector<float>{list.ColumnLeft(1), list.ColumnLeft(2), list.ColumnLeft(3)};
     };
     EXPECT_EQ(lefts(), (std::vector<float>{0, 1000, 2000}));
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.ColumnWidth(1, 1500);
     EXPECT_EQ(lefts(), (std::vector<float>{0, 1500, 2500}));
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 0u);
     list.ColumnWidth(1, 1000);
     EXPECT_EQ(lefts(), (std::vector<float>{0, 1000, 2000}));
     list.ColumnWidth(3, -50); // stored unchecked; the last column moves no Left
@@ -49,16 +50,16 @@ TEST_F(ListTest, ColumnAddressing) {
             ExpectNoReport();
     }
     // A failed write changes nothing; silently, its repaint request still follows.
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.ColumnItemIconH(4, 24);
     ExpectOneReport(9, "ColumnItemIconH");
     Silent(true);
     list.ColumnItemIconH("x", 24);
     ExpectNoReport();
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
     list.ColumnItemIconH(2, 24);
     EXPECT_EQ(list.ColumnItemIconH(2), 24.0f);
-    EXPECT_EQ(list.ColumnItemIconH(1), list.state_.IconH);
+    EXPECT_EQ(list.ColumnItemIconH(1), State(list).IconH);
 }
 
 TEST_F(ListTest, TheSpareColumnSlotKeepsWhatIsWritten) {

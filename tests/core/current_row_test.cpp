@@ -1,6 +1,7 @@
 // The current row: ListIndex and RowIndex, their events, rejections, scrolling and selection.
 #include "dadaridoza/platform/message_loop.h"
 #include "scrollbars/list_scroll_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -11,7 +12,7 @@ class CurrentRowTest : public ScrollListTest {
     // scroll into view.
     void TwentyRowsTenFit() {
         ScrollListTest::TwentyRowsTenFit();
-        list.state_.ScrollOnListIndex = true;
+        State(list).ScrollOnListIndex = true;
     }
 };
 
@@ -31,7 +32,7 @@ TEST_F(CurrentRowTest, OnlyARowBelowTheViewIsScrolledToAndBecomesTheTopRow) {
 
 TEST_F(CurrentRowTest, TheFirstWriteAfterStartUpDoesNotScroll) {
     TwentyRowsTenFit();
-    list.state_.ScrollOnListIndex = false;
+    State(list).ScrollOnListIndex = false;
     list.ListIndex(15);
     EXPECT_EQ(list.TopIndex(), 0);
     list.ListIndex(16);
@@ -65,7 +66,7 @@ TEST_F(CurrentRowTest, RowsThatCannotBeCurrentRaiseErrorWrongIndexAndChangeNothi
         list.ListIndex(c.value);
         EXPECT_EQ(log.events, std::vector<std::string>{"ErrorWrongIndex"});
         EXPECT_EQ(log.wrongIndexes, std::vector<std::int32_t>{c.value});
-        EXPECT_EQ(list.state_.ListIndex, 2);
+        EXPECT_EQ(State(list).ListIndex, 2);
         EXPECT_TRUE(site.notices.empty());
     }
     ExpectNoReport();
@@ -97,26 +98,26 @@ TEST_F(CurrentRowTest, SelectOnListIndexLeavesOnlyTheCurrentRowSelected) {
     list.RowSelected(1, VBool(true));
     list.RowSelected(2, VBool(true));
 
-    list.state_.SelectOnListIndex = false;
-    list.state_.EffectCalls = {};
+    State(list).SelectOnListIndex = false;
+    EffectCallsOf(list) = {};
     list.ListIndex(3);
     EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 0u);
 
-    list.state_.SelectOnListIndex = true;
-    list.state_.EffectCalls = {};
+    State(list).SelectOnListIndex = true;
+    EffectCallsOf(list) = {};
     site.notices.clear();
     list.ListIndex(3);
     EXPECT_EQ(SelectedRows(), std::vector<int>{4});
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
     EXPECT_EQ(site.notices, std::vector<std::string>{"ListIndex"});
 
     // No current row: nothing selected, no repaint.
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.ListIndex(-1);
     EXPECT_TRUE(SelectedRows().empty());
     EXPECT_EQ(list.ListIndex(), -1);
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw + list.state_.EffectCalls.Redraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw + EffectCallsOf(list).Redraw, 0u);
 }
 
 TEST_F(CurrentRowTest, StoredRowOutlivesTheRowsItNames) {
@@ -153,7 +154,7 @@ TEST_F(CurrentRowTest, EveryReadLetsPendingMessagesRunFirst) {
     int ran = 0;
     platform::MessageLoop::Instance().PostCall([&] {
         ++ran;
-        list.state_.ListIndex = 0; // a host handler moving the current row inside the read
+        State(list).ListIndex = 0; // a host handler moving the current row inside the read
     });
     EXPECT_EQ(list.ListIndex(), 1); // the value was taken before the yield
     EXPECT_EQ(ran, 1);

@@ -17,6 +17,7 @@
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/window.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 
@@ -58,9 +59,9 @@ class ListTest : public ::testing::Test {
     void SetUp() override {
         Error::ResetForTests();
         list.InitProperties();
-        list.state_.AutoRedraw = platform::VFalse;
+        State(list).AutoRedraw = platform::VFalse;
         list.DefaultItemFont(platform::Font::Create("DejaVu Sans", 8.25f));
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         reports.clear();
     }
     void TearDown() override { Error::ResetForTests(); }
@@ -78,14 +79,14 @@ class ListTest : public ::testing::Test {
     // The count of checked cells of column c (from 1).
     int Checked(int c) {
         return ColumnHeaderAccess::ItemsChecked(
-            list.state_.Columns[static_cast<std::size_t>(c - 1)]);
+            State(list).Columns[static_cast<std::size_t>(c - 1)]);
     }
 
     // Every row's cells joined with "," (row 1 first), read through ItemText.
     std::vector<std::string> Rows() {
         std::vector<std::string> out;
         for (int r = 1; r <= list.RowsCount(); ++r) {
-            const auto& items = list.state_.Rows[static_cast<std::size_t>(r - 1)].Items;
+            const auto& items = State(list).Rows[static_cast<std::size_t>(r - 1)].Items;
             std::string line;
             for (int c = 1; c <= items.Count(); ++c)
                 line += (c > 1 ? "," : "") + list.ItemText(r, c);

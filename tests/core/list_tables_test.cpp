@@ -5,6 +5,7 @@
 #include "list_fixture.h"
 
 #include "dadaridoza/platform/message_loop.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(ListTest, RowsAddSplitsPadsAndPlacesTheRow) {
         EXPECT_EQ(Rows(), c.expected) << c.name;
         EXPECT_EQ(index, c.writtenBack) << c.name;
         EXPECT_EQ(list.NewIndex(), c.newIndex) << c.name;
-        const ListViewRow& row = list.state_.Rows[static_cast<std::size_t>(c.newIndex)];
+        const ListViewRow& row = State(list).Rows[static_cast<std::size_t>(c.newIndex)];
         EXPECT_EQ(row.Enabled, platform::VTrue) << c.name;
         EXPECT_EQ(row.TextPosition, cTextPosCenter) << c.name;
         ExpectNoReport();
@@ -57,25 +58,25 @@ TEST_F(ListTest, RowsAddSplitsPadsAndPlacesTheRow) {
 
 TEST_F(ListTest, RowsAddLeavesTheCurrentRowNumberAndAsksForScrollAndRepaint) {
     Fill(1, {"a", "b"});
-    list.state_.ListIndex = 1;
-    list.state_.EffectCalls = {};
+    State(list).ListIndex = 1;
+    EffectCallsOf(list) = {};
     list.RowsAdd(0, ",", "n");
-    EXPECT_EQ(list.state_.ListIndex, 1); // now names the row above its former row
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
+    EXPECT_EQ(State(list).ListIndex, 1); // now names the row above its former row
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
 
-    list.state_.AutoCheckScroll = platform::VFalse;
+    State(list).AutoCheckScroll = platform::VFalse;
     list.RowsAdd(-1, ",", "m");
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 2u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 2u);
 }
 
 TEST_F(ListTest, RowsAddWithoutColumnsDoesNothing) {
     list.RowsAdd(-1, ",", "a,b");
     EXPECT_EQ(list.RowsCount(), 0);
-    EXPECT_FALSE(list.state_.Rows.Exists());
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 0u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 0u);
+    EXPECT_FALSE(State(list).Rows.Exists());
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 0u);
 }
 
 // An insert position that is no number must not leave a half-made row behind.
@@ -94,7 +95,7 @@ TEST_F(ListTest, RowsAddWithAnUnusablePositionFailsBeforeTheTableGrows) {
     EXPECT_EQ(Rows(), (Texts{"a,b", "x,y"}));
     EXPECT_EQ(index, Variant(1));
     EXPECT_EQ(list.NewIndex(), 1);
-    EXPECT_EQ(list.state_.Rows[1].Enabled, platform::VTrue);
+    EXPECT_EQ(State(list).Rows[1].Enabled, platform::VTrue);
 }
 
 TEST_F(ListTest, ColumnsAddGivesEveryRowACellAndPlacesTheColumnAfterItsPredecessor) {
@@ -121,8 +122,8 @@ TEST_F(ListTest, ColumnsAddGivesEveryRowACellAndPlacesTheColumnAfterItsPredecess
     EXPECT_EQ(list.ColumnAdjustItemIcons(2), platform::VTrue);
     EXPECT_EQ(list.ColumnCheckBoxes(2), platform::VFalse);
     EXPECT_EQ(list.ColumnIconAlignment(2), cColumnLeft);
-    EXPECT_EQ(list.ColumnItemIconW(2), list.state_.IconW);
-    EXPECT_EQ(list.ColumnItemIconH(2), list.state_.IconH);
+    EXPECT_EQ(list.ColumnItemIconW(2), State(list).IconW);
+    EXPECT_EQ(list.ColumnItemIconH(2), State(list).IconH);
     // The new cells of existing rows have the default cell attributes.
     EXPECT_EQ(list.ItemBackColor(1, 2), Variant("def"));
     EXPECT_EQ(list.ItemEnabled(1, 2), platform::VTrue);
@@ -134,7 +135,7 @@ TEST_F(ListTest, ColumnsRemoveKeepsCellsUnderTheirHeadersAndMovesTheLaterLefts) 
     list.ColumnWidth(2, 400);
     list.ItemChecked(1, 3, true);
     Variant index = 2.0;
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.ColumnsRemove(index);
     EXPECT_EQ(index, Variant(2));
     EXPECT_EQ(Rows(), (Texts{"a1,a3", "b1,b3"}));
@@ -143,40 +144,40 @@ TEST_F(ListTest, ColumnsRemoveKeepsCellsUnderTheirHeadersAndMovesTheLaterLefts) 
     // The old third column started at 1400 and moves back by the removed 400.
     EXPECT_EQ(list.ColumnLeft(2), 1000.0f);
     EXPECT_EQ(Checked(2), 1);
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
     ExpectNoReport();
 }
 
 TEST_F(ListTest, ColumnsRemoveIgnoresUnusableNumbersButStillUpdates) {
     Fill(3, {"a,b,c"});
     for (Variant index : {Variant(0), Variant(4), Variant("x")}) {
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         list.ColumnsRemove(index);
         EXPECT_EQ(Rows(), (Texts{"a,b,c"}));
-        EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
-        EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
+        EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
+        EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
     }
     ExpectNoReport();
 
     // On a list whose columns were cleared it does nothing at all.
     list.ColumnsClear();
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.ColumnsRemove(1);
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 0u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 0u);
 }
 
 TEST_F(ListTest, RemovingTheOnlyElementLeavesTheClearedState) {
     Fill(1, {"a"});
     list.RowsRemove(1);
     EXPECT_EQ(list.RowsCount(), 0);
-    EXPECT_EQ(list.state_.Rows.size(), 1u);
-    EXPECT_FALSE(list.state_.RowsInitialized);
+    EXPECT_EQ(State(list).Rows.size(), 1u);
+    EXPECT_FALSE(State(list).RowsInitialized);
     list.ColumnsRemove(1);
     EXPECT_EQ(list.ColumnsCount(), 0);
-    EXPECT_EQ(list.state_.Columns.size(), 1u);
-    EXPECT_FALSE(list.state_.ColumnsInitialized);
+    EXPECT_EQ(State(list).Columns.size(), 1u);
+    EXPECT_FALSE(State(list).ColumnsInitialized);
     ExpectNoReport();
 }
 
@@ -185,24 +186,24 @@ TEST_F(ListTest, RowsRemoveLowersTheCountersAndLeavesTheStoredRowNumbers) {
     list.ItemChecked(3, 1, true);
     list.ItemChecked(3, 3, true);
     list.ItemChecked(4, 3, true);
-    list.state_.ListIndex = 4;
+    State(list).ListIndex = 4;
     Variant index = "3";
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.RowsRemove(index);
     EXPECT_EQ(index, Variant(3));
     EXPECT_EQ(Rows(), (Texts{"1,,", "2,,", "4,,", "5,,"}));
     EXPECT_EQ(Checked(1), 0);
     EXPECT_EQ(Checked(3), 1);
-    EXPECT_EQ(list.state_.ListIndex, 4); // beyond the last element now, as specified
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
+    EXPECT_EQ(State(list).ListIndex, 4); // beyond the last element now, as specified
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
 
     for (Variant outside : {Variant(0), Variant(5)}) {
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         list.RowsRemove(outside);
         EXPECT_EQ(list.RowsCount(), 4);
-        EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 0u);
-        EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
+        EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 0u);
+        EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
     }
     ExpectNoReport();
 
@@ -214,16 +215,16 @@ TEST_F(ListTest, RowsRemoveLowersTheCountersAndLeavesTheStoredRowNumbers) {
 TEST_F(ListTest, RowsSelectedRemoveRemovesTheSelectedRowsAndPaintsOnce) {
     Fill(1, {"1", "2", "3", "4", "5", "6"});
     for (int r : {2, 3, 5})
-        list.state_.Rows[static_cast<std::size_t>(r - 1)].Selected = platform::VTrue;
-    list.state_.AutoRedraw = VBool(std::int16_t{1}); // kept as it was, not made -1
-    list.state_.EffectCalls = {};
+        State(list).Rows[static_cast<std::size_t>(r - 1)].Selected = platform::VTrue;
+    State(list).AutoRedraw = VBool(std::int16_t{1}); // kept as it was, not made -1
+    EffectCallsOf(list) = {};
     list.RowsSelectedRemove();
     EXPECT_EQ(Rows(), (Texts{"1", "4", "6"}));
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
-    EXPECT_EQ(list.state_.AutoRedraw.raw(), 1);
-    EXPECT_EQ(list.state_.AutoCheckScroll, platform::VTrue);
-    EXPECT_FALSE(list.state_.RedrawBusy);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
+    EXPECT_EQ(State(list).AutoRedraw.raw(), 1);
+    EXPECT_EQ(State(list).AutoCheckScroll, platform::VTrue);
+    EXPECT_FALSE(State(list).RedrawBusy);
 }
 
 // Counts the yields to the host's message loop, while it lives, that come while the list
@@ -237,7 +238,7 @@ struct YieldCounter {
     void Post() {
         platform::MessageLoop::Instance().PostCall([this] {
             if (stop) return;
-            if (list.state_.RedrawBusy) ++yields;
+            if (State(list).RedrawBusy) ++yields;
             Post();
         });
     }
@@ -253,7 +254,7 @@ TEST_F(ListTest, RowsSelectedRemoveMovesEachKeptRowOnce) {
     Fill(2, {"1", "2", "3", "4", "5", "6"});
     auto select = [&](std::initializer_list<int> rows) {
         for (int r : rows)
-            list.state_.Rows[static_cast<std::size_t>(r - 1)].Selected = platform::VTrue;
+            State(list).Rows[static_cast<std::size_t>(r - 1)].Selected = platform::VTrue;
     };
     select({2, 3, 5});
     list.ItemChecked(2, 1, true);
@@ -277,26 +278,26 @@ TEST_F(ListTest, RowsSelectedRemoveMovesEachKeptRowOnce) {
 
     // Every row selected: the cleared table, as the removal of the last row leaves it.
     select({1, 2, 3});
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     {
         YieldCounter counter(list);
         list.RowsSelectedRemove();
         EXPECT_EQ(counter.yields, 0);
     }
     EXPECT_EQ(list.RowsCount(), 0);
-    EXPECT_FALSE(list.state_.RowsInitialized);
+    EXPECT_FALSE(State(list).RowsInitialized);
     EXPECT_EQ(Checked(1), 0);
     EXPECT_FALSE(kept.window.Visible());
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
-    EXPECT_EQ(list.state_.EffectCalls.CheckScroll, 1u);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckScroll, 1u);
 
     // Nothing selected, or no rows at all: nothing moves, and the list still repaints once.
     for (bool withRows : {true, false}) {
         if (withRows) Fill(0, {"a", "b"});
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         list.RowsSelectedRemove();
         EXPECT_EQ(list.RowsCount(), withRows ? 2 : 0);
-        EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
+        EXPECT_EQ(EffectCallsOf(list).Redraw, 1u);
         if (withRows) list.RowsClear();
     }
     ExpectNoReport();
@@ -341,8 +342,8 @@ TEST_F(ListTest, ClearingKeepsOneSpareElement) {
     list.ItemChecked(1, 2, true);
     list.RowsClear();
     EXPECT_EQ(list.RowsCount(), 0);
-    EXPECT_EQ(list.state_.Rows.size(), 1u);
-    EXPECT_EQ(list.state_.Rows[0].Enabled, platform::VFalse);
+    EXPECT_EQ(State(list).Rows.size(), 1u);
+    EXPECT_EQ(State(list).Rows[0].Enabled, platform::VFalse);
     EXPECT_EQ(Checked(2), 0);
     // The spare record has no cells.
     EXPECT_EQ(list.ItemText(1, 1), "");
@@ -369,9 +370,9 @@ TEST_F(ListTest, NeverUsedTablesFailEveryAccess) {
     EXPECT_EQ(list.ColumnsCount(), 0);
     EXPECT_EQ(list.RowsCount(), 0);
     // ColumnIndex needs no table.
-    list.state_.CurrentColumn = -1;
+    State(list).CurrentColumn = -1;
     EXPECT_EQ(list.ColumnIndex(), -1);
-    list.state_.CurrentColumn = 1;
+    State(list).CurrentColumn = 1;
     EXPECT_EQ(list.ColumnIndex(), 2);
     ExpectNoReport();
 }

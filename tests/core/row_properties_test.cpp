@@ -1,5 +1,6 @@
 // Row attributes and the counters of selected rows and checked cells.
 #include "scrollbars/list_scroll_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -9,20 +10,20 @@ class RowPropertiesTest : public ScrollListTest {
     // 20 rows of 16 pixels, 10 of them fit below the hidden header.
     void TwentyRowsTenFit() {
         ScrollListTest::TwentyRowsTenFit();
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
     }
 };
 
 TEST_F(RowPropertiesTest, RowEnabledReachesEveryCellAndRepaintsOnce) {
     Fill(3, {"a,b,c", "d,e,f"});
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.RowEnabled(2, VBool(false));
     EXPECT_FALSE(list.RowEnabled(2).IsTrue());
     for (int c = 1; c <= 3; ++c) {
         EXPECT_FALSE(list.ItemEnabled(2, c).IsTrue()) << c;
         EXPECT_TRUE(list.ItemEnabled(1, c).IsTrue()) << c;
     }
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
 }
 
 TEST_F(RowPropertiesTest, SingleSelectionClearsTheOthersOnEveryWrite) {
@@ -66,7 +67,7 @@ TEST_F(RowPropertiesTest, SelectingARowOutsideTheFullyVisibleOnesMakesItTheTopRo
 TEST_F(RowPropertiesTest, ABadRowIsReportedUnderTheMembersNameAndChangesNothing) {
     Fill(2, {"a,b", "c,d", "e,f"});
     list.RowSelected(2, VBool(true));
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
 
     list.RowSelected(9, VBool(true)); // single selection: the row is checked first
     ExpectOneReport(9, "RowSelected");
@@ -80,7 +81,7 @@ TEST_F(RowPropertiesTest, ABadRowIsReportedUnderTheMembersNameAndChangesNothing)
     ExpectOneReport(9, "TextPosition");
     list.TextPosition("x", cTextPosBottom);
     ExpectOneReport(13, "TextPosition");
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 0u);
 }
 
 TEST_F(RowPropertiesTest, CountsOnTablesNeverUsedAreZeroWithoutAReport) {
@@ -127,12 +128,12 @@ TEST_F(RowPropertiesTest, NoSelectedClearsDisabledRowsTooAndMaySelectOne) {
     list.RowSelected(1, VBool(true));
     list.RowSelected(3, VBool(true));
     list.RowEnabled(3, VBool(false));
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     Access::NoSelected(list);
     EXPECT_TRUE(SelectedRows().empty());
     Access::NoSelected(list, Variant(1));
     EXPECT_EQ(SelectedRows(), std::vector<int>{2});
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw + list.state_.EffectCalls.Redraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw + EffectCallsOf(list).Redraw, 0u);
 }
 
 } // namespace

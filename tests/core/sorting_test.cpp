@@ -19,6 +19,8 @@
 #include <limits>
 #include <vector>
 
+#include "support/list_test_access.h"
+
 namespace {
 
 using dadaridoza::sorting::Keyed;
@@ -164,7 +166,7 @@ class SortTest : public ::testing::Test {
     std::vector<std::string> Ids() { return Column(2); }
     void ExpectRecord(std::int32_t column, int direction) {
         EXPECT_EQ(list.SortColumnIndex(), column);
-        EXPECT_EQ(list.state_.SortDirection, direction);
+        EXPECT_EQ(State(list).SortDirection, direction);
     }
 
     RecordingMessageBox reports;
@@ -236,12 +238,12 @@ TEST_F(SortTest, DatesWithMonthNamesSort) {
 
 TEST_F(SortTest, RecordsMoveWholeAndStoredIndicesStay) {
     Fill({"c", "a", "b"});
-    auto& rows = list.state_.Rows;
+    auto& rows = State(list).Rows;
     rows[0].Selected = platform::VTrue; // "c"
     rows[0].Checked = platform::VTrue;
     list.ItemChecked(3, 2, platform::VTrue); // "b", second column
     list.ItemForeColor(2, 1, 0x0000FF);      // "a"
-    list.state_.ListIndex = 0;
+    State(list).ListIndex = 0;
     list.Sort(1, cAscending);
     EXPECT_EQ(Keys(), (Texts{"a", "b", "c"}));
     EXPECT_EQ(Ids(), (Texts{"1", "2", "0"}));
@@ -249,16 +251,16 @@ TEST_F(SortTest, RecordsMoveWholeAndStoredIndicesStay) {
     EXPECT_FALSE(rows[0].Selected.IsTrue() || rows[0].Checked.IsTrue());
     EXPECT_TRUE(list.ItemChecked(2, 2).IsTrue());
     EXPECT_EQ(list.ItemForeColor(1, 1), 0x0000FFu);
-    EXPECT_EQ(list.state_.ListIndex, 0); // names the old position, now another row
+    EXPECT_EQ(State(list).ListIndex, 0); // names the old position, now another row
 }
 
 TEST_F(SortTest, MinusOneClearsTheRecordAndAsksForARepaint) {
     Fill({"b", "a"});
     list.Sort(1, cAscending);
-    const auto repaints = list.state_.EffectCalls.CheckForRedraw;
+    const auto repaints = EffectCallsOf(list).CheckForRedraw;
     list.Sort(-1);
     ExpectRecord(-1, 0);
-    EXPECT_GT(list.state_.EffectCalls.CheckForRedraw, repaints);
+    EXPECT_GT(EffectCallsOf(list).CheckForRedraw, repaints);
     EXPECT_EQ(events.sortDone, 1);
     EXPECT_EQ(Keys(), (Texts{"a", "b"}));
 }
@@ -277,8 +279,8 @@ TEST_F(SortTest, ColumnsThatNameNothingReturnAtOnce) {
 }
 
 TEST_F(SortTest, EmptyListsDoNothingEvenForMinusOne) {
-    list.state_.SortColumn = 0;
-    list.state_.SortDirection = 1;
+    State(list).SortColumn = 0;
+    State(list).SortDirection = 1;
     list.Sort(1, cAscending);
     list.Sort(-1);
     list.ColumnsAdd("only");
@@ -310,8 +312,8 @@ TEST_F(SortTest, NothingToSortStillTellsTheHost) {
         list.RowsClear();
         list.ColumnsClear();
         Fill(c.keys);
-        list.state_.SortColumn = 1;
-        list.state_.SortDirection = 0;
+        State(list).SortColumn = 1;
+        State(list).SortDirection = 0;
         events.sortDone = 0;
         list.Sort(1, c.mode, c.type);
         EXPECT_EQ(Keys(), c.keys);
@@ -322,8 +324,8 @@ TEST_F(SortTest, NothingToSortStillTellsTheHost) {
 
 TEST_F(SortTest, UnconvertibleKeyIsReportedOnceAndMovesNothing) {
     Fill({"3", "", "1", "x", "2"});
-    list.state_.SortColumn = 1;
-    list.state_.SortDirection = 0;
+    State(list).SortColumn = 1;
+    State(list).SortDirection = 0;
     list.Sort(1, cAscending, cSortNumeric);
     EXPECT_EQ(Keys(), (Texts{"3", "", "1", "x", "2"}));
     ExpectRecord(2, 0);

@@ -10,6 +10,7 @@
 #include "dadaridoza/daDariDoza.h"
 #include "demo_app.h"
 #include "script.h"
+#include "support/list_test_access.h"
 
 using namespace dadaridoza;
 
@@ -25,7 +26,7 @@ TEST(DemoScript, TheMouseSessionSortsResizesAndMovesARow) {
     daDariDoza& generated = *app.generatedList();
     // Two clicks on "Customer": descending, then ascending.
     EXPECT_EQ(generated.SortColumnIndex(), 3);
-    EXPECT_EQ(generated.state_.SortDirection, 1);
+    EXPECT_EQ(State(generated).SortDirection, 1);
     EXPECT_EQ(generated.ItemText(1, 3), "Adler");
     EXPECT_EQ(generated.ItemText(generated.RowsCount(), 3), "Hahn");
     // "Code" ends where the guide line was let go (292 pixels into the list).
@@ -33,7 +34,7 @@ TEST(DemoScript, TheMouseSessionSortsResizesAndMovesARow) {
     EXPECT_EQ(generated.ColumnLeft(3), 292 * 15.0f);
     EXPECT_FALSE(generated.Line1.Visible());
     // The pointer rests on "City", which is hot.
-    EXPECT_EQ(generated.state_.HotColumn, 3);
+    EXPECT_EQ(State(generated).HotColumn, 3);
 
     daDariDoza& sample = *app.sampleList();
     EXPECT_EQ(sample.ItemText(2, 1), "Archive");

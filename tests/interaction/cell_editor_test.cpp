@@ -5,6 +5,7 @@
 #include <string>
 
 #include "press_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(PressTest, DoubleClickOpensTheEditorWhateverAllowEditSays) {
     EXPECT_TRUE(list.txtEdit.HasFocus());
     // With no recorded cell only DblClick is raised.
     list.StopEdit();
-    list.state_.EditColumn = -1;
+    State(list).EditColumn = -1;
     host.Advance(1000);
     host.DoubleClick(list, vbLeftButton, 150, 235); // below the rows
     EXPECT_EQ(log.Take(), (Events{"MouseDown 1", "Click", "DblClick"}));
@@ -94,8 +95,8 @@ TEST_F(PressTest, CommitWritesTheEditorsOwnCell) {
     list.SetEdit(2, 1);
     host.Type("typed");
     // A release on a neighbouring cell records that one, as presses do.
-    list.state_.EditRow = 5;
-    list.state_.EditColumn = 2;
+    State(list).EditRow = 5;
+    State(list).EditColumn = 2;
     host.Key(vbKeyReturn);
     EXPECT_EQ(log.Take(), Events{"ItemChanged 2 1 typed"});
     EXPECT_EQ(list.ItemText(2, 1), "typed");
@@ -137,7 +138,7 @@ TEST_F(PressTest, ClosingTheFormFromItemDblClick) {
     doomed.RowsAdd(-1, ",", "x");
     doomed.ItemAllowEdit(1, 1, VBool(true));
     doomed.Redraw();
-    const int y = static_cast<int>(doomed.state_.Rows[0].Top) + 4;
+    const int y = static_cast<int>(State(doomed).Rows[0].Top) + 4;
     const platform::WindowHandle handle = doomed.window().Handle();
     events.onItemDblClick = [&] { host.RemoveForm("Form2"); };
     ClickOnScreen(doomed.window().ClientToScreen({20, y}), 2);

@@ -2,6 +2,7 @@
 // ends, scrolling the new row into view, the collapse of a multiple selection, the Shift and
 // Ctrl flags, the host's KeyDown handler and the one yield per key.
 #include "interaction/keyboard_wheel_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -45,16 +46,16 @@ TEST_F(KeyboardWheelTest, ArrowsMoveToTheNextEnabledRowWithoutWrapping) {
         const bool moved = c.expected != c.start;
         if (moved) {
             EXPECT_EQ(Selected(), std::vector<int>{c.expected});
-            EXPECT_GE(list->state_.EffectCalls.Redraw, 1u);
+            EXPECT_GE(EffectCallsOf(*list).Redraw, 1u);
         } else {
             // Nothing besides the key's own events, and no repaint.
             EXPECT_TRUE(Selected().empty());
-            EXPECT_EQ(list->state_.EffectCalls.Redraw, 0u);
+            EXPECT_EQ(EffectCallsOf(*list).Redraw, 0u);
             EXPECT_EQ(log.events, (std::vector<std::string>{
                                       "KeyDown " + std::to_string(c.key) + " 0",
                                       "KeyUp " + std::to_string(c.key) + " 0"}));
         }
-        EXPECT_TRUE(list->state_.SelectOnListIndex);
+        EXPECT_TRUE(State(*list).SelectOnListIndex);
         EXPECT_TRUE(reports.calls().empty());
     }
 }
@@ -62,10 +63,10 @@ TEST_F(KeyboardWheelTest, ArrowsMoveToTheNextEnabledRowWithoutWrapping) {
 TEST_F(KeyboardWheelTest, ACurrentRowPastTheEndGoesUpFromTheLastRowAndNotDown) {
     list->ListIndex(19);
     for (int i = 0; i < 5; ++i) list->RowsRemove(1); // ListIndex stays 19, 15 rows remain
-    ASSERT_EQ(list->state_.ListIndex, 19);
+    ASSERT_EQ(State(*list).ListIndex, 19);
     Forget();
     host.Key(vbKeyDown);
-    EXPECT_EQ(list->state_.ListIndex, 19);
+    EXPECT_EQ(State(*list).ListIndex, 19);
     host.Key(vbKeyUp);
     EXPECT_EQ(list->ListIndex(), 14);
     EXPECT_EQ(Selected(), std::vector<int>{14});
@@ -109,11 +110,11 @@ TEST_F(KeyboardWheelTest, ArrowsRepaintAlsoWhileAutoRedrawIsOff) {
     Forget();
     host.Key(vbKeyDown);
     EXPECT_EQ(list->ListIndex(), 4);
-    EXPECT_EQ(list->state_.EffectCalls.Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(*list).Redraw, 1u);
 }
 
 TEST_F(KeyboardWheelTest, ShiftAndCtrlFlagsFollowTheLastKeyDownAndAnyKeyUpClearsThem) {
-    auto& s = list->state_;
+    auto& s = State(*list);
     host.KeyDown(vbKeyShift, platform::vbShiftMask);
     EXPECT_TRUE(s.ShiftDown);
     EXPECT_FALSE(s.CtrlDown);
@@ -140,10 +141,10 @@ TEST_F(KeyboardWheelTest, KeysReachTheHostAndAKeyDownHandlerCanCancelTheArrow) {
 
     log.zeroKeyCode = true;
     host.KeyDown(vbKeyShift, platform::vbShiftMask);
-    EXPECT_FALSE(list->state_.ShiftDown);
+    EXPECT_FALSE(State(*list).ShiftDown);
     host.Key(vbKeyDown);
     EXPECT_EQ(list->ListIndex(), 3);
-    EXPECT_EQ(list->state_.EffectCalls.Redraw, 0u);
+    EXPECT_EQ(EffectCallsOf(*list).Redraw, 0u);
 }
 
 TEST_F(KeyboardWheelTest, AKeyYieldsAsOftenWhateverTheNumberOfRows) {
@@ -154,7 +155,7 @@ TEST_F(KeyboardWheelTest, AKeyYieldsAsOftenWhateverTheNumberOfRows) {
         yields.Start();
         std::int16_t key = vbKeyDown, shift = 0;
         list->KeyDown(key, shift);
-        EXPECT_EQ(list->state_.ListIndex, 6);
+        EXPECT_EQ(State(*list).ListIndex, 6);
         return yields.count;
     };
     const int few = yieldsOfOneDown();
@@ -169,7 +170,7 @@ TEST_F(KeyboardWheelTest, RowsRemovedDuringTheKeysYieldAreNotSelected) {
     std::int16_t key = vbKeyDown, shift = 0;
     list->KeyDown(key, shift);
     EXPECT_EQ(list->RowsCount(), 0);
-    EXPECT_TRUE(list->state_.SelectOnListIndex);
+    EXPECT_TRUE(State(*list).SelectOnListIndex);
     EXPECT_TRUE(reports.calls().empty());
 }
 
@@ -180,7 +181,7 @@ TEST_F(KeyboardWheelTest, SelectOnListIndexIsTrueAgainAfterAReportedFailure) {
     Forget();
     host.Key(vbKeyDown);
     EXPECT_FALSE(reports.calls().empty());
-    EXPECT_TRUE(list->state_.SelectOnListIndex);
+    EXPECT_TRUE(State(*list).SelectOnListIndex);
     // The next ListIndex selects as it should.
     log.clickThrows = false;
     list->ListIndex(7);

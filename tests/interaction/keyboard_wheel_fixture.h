@@ -18,6 +18,7 @@
 #include "dadaridoza/platform/keys.h"
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/message_loop.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza {
 
@@ -108,7 +109,7 @@ protected:
         log.events.clear();
         reports.clear();
         list->RunPendingRedraw();
-        list->state_.EffectCalls = {};
+        EffectCallsOf(*list) = {};
     }
 
     // Element indices (from 0) of the disabled rows.
@@ -116,12 +117,12 @@ protected:
         for (int r : rows) list->RowEnabled(r + 1, VBool(false));
     }
     // The current row without selecting anything else or scrolling.
-    void StartAt(std::int32_t index) { list->state_.ListIndex = index; }
+    void StartAt(std::int32_t index) { State(*list).ListIndex = index; }
 
     std::vector<int> Selected() const {
         std::vector<int> out;
-        for (std::size_t i = 0; i < list->state_.Rows.size(); ++i)
-            if (list->state_.Rows[i].Selected.IsTrue()) out.push_back(static_cast<int>(i));
+        for (std::size_t i = 0; i < State(*list).Rows.size(); ++i)
+            if (State(*list).Rows[i].Selected.IsTrue()) out.push_back(static_cast<int>(i));
         return out;
     }
 

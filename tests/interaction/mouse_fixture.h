@@ -7,6 +7,7 @@
 #include <string>
 
 #include "press_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza {
 
@@ -68,7 +69,7 @@ class MouseTest : public PressTest {
     int HeaderY() { return HeaderHeight() / 2; }
     // The left edge of column c (from 1) where the last repaint put it.
     int ColumnX(int column) const {
-        return static_cast<int>(list.state_.ColumnOriginX) + (column - 1) * 100;
+        return static_cast<int>(State(list).ColumnOriginX) + (column - 1) * 100;
     }
 
     // A move without a button, time for the hover timer to see it, and the next move's

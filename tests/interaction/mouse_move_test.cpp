@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mouse_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -15,29 +16,29 @@ TEST_F(MouseTest, TheHoverTimerNoticesThePointerAndItsLeave) {
     EXPECT_FALSE(list.tmrMouseIn.Enabled());
     host.MouseMove(list, ColumnX(2) + 50, HeaderY());
     EXPECT_TRUE(list.tmrMouseIn.Enabled());
-    EXPECT_FALSE(list.state_.MouseIn); // only a tick sets it
+    EXPECT_FALSE(State(list).MouseIn); // only a tick sets it
     host.Advance(20);
-    EXPECT_TRUE(list.state_.MouseIn);
+    EXPECT_TRUE(State(list).MouseIn);
     EXPECT_TRUE(list.tmrMouseIn.Enabled());
 
     // Now the header under the pointer is hot.
     host.MouseMove(list, ColumnX(2) + 40, HeaderY());
-    EXPECT_EQ(list.state_.HotColumn, 1);
+    EXPECT_EQ(State(list).HotColumn, 1);
     EXPECT_EQ(events.moves, 2);
 
     // Off the list, onto the form: the next tick clears the hover and repaints once.
     list.RunPendingRedraw();
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     host.MouseMove(form.window(), 410, HeaderY());
     host.Advance(20);
-    EXPECT_FALSE(list.state_.MouseIn);
+    EXPECT_FALSE(State(list).MouseIn);
     EXPECT_FALSE(list.tmrMouseIn.Enabled());
-    EXPECT_EQ(list.state_.HotColumn, -1);
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
+    EXPECT_EQ(State(list).HotColumn, -1);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, 1u);
     EXPECT_EQ(list.MousePointer(), platform::vbDefault);
     // An idle list costs no ticks.
     host.Advance(200);
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, 1u);
 }
 
 TEST_F(MouseTest, MovesOverTheHeaderBandRepaint) {
@@ -53,11 +54,11 @@ TEST_F(MouseTest, MovesOverTheHeaderBandRepaint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
         list.RunPendingRedraw();
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         host.MouseMove(list, ColumnX(1) + 50, c.y);
-        EXPECT_EQ(list.state_.EffectCalls.Redraw, c.redraws);
+        EXPECT_EQ(EffectCallsOf(list).Redraw, c.redraws);
     }
-    EXPECT_EQ(list.state_.HotColumn, -1);
+    EXPECT_EQ(State(list).HotColumn, -1);
 }
 
 TEST_F(MouseTest, AResizeFollowsTheGuideLineAndKeepsTheMinimumWidth) {
@@ -73,11 +74,11 @@ TEST_F(MouseTest, AResizeFollowsTheGuideLineAndKeepsTheMinimumWidth) {
         Reset();
         const int edge = ColumnX(2) - 2; // in the last pixels of column 1
         Hover(edge, HeaderY());
-        EXPECT_EQ(list.state_.ResizeColumn, 0);
+        EXPECT_EQ(State(list).ResizeColumn, 0);
         EXPECT_EQ(list.MousePointer(), platform::vbCustom);
         host.MouseDown(list, vbLeftButton, edge, HeaderY());
         host.MouseMove(list, edge + 1, HeaderY());
-        EXPECT_TRUE(list.state_.ColumnResizing);
+        EXPECT_TRUE(State(list).ColumnResizing);
         EXPECT_TRUE(list.Line1.Visible());
         // Over the rows the guide line goes on following the pointer, over the full height.
         host.MouseMove(list, c.releaseX, 120);
@@ -88,8 +89,8 @@ TEST_F(MouseTest, AResizeFollowsTheGuideLineAndKeepsTheMinimumWidth) {
         host.MouseUp(list, vbLeftButton, c.releaseX, releaseY);
 
         EXPECT_FALSE(list.Line1.Visible());
-        EXPECT_FALSE(list.state_.ColumnResizing);
-        EXPECT_EQ(list.state_.ResizeColumn, c.onHeader ? 0 : -1); // the zone under the pointer
+        EXPECT_FALSE(State(list).ColumnResizing);
+        EXPECT_EQ(State(list).ResizeColumn, c.onHeader ? 0 : -1); // the zone under the pointer
         EXPECT_EQ(list.ColumnWidth(1), c.width * 15);
         // The later columns shift by the change.
         EXPECT_EQ(list.ColumnLeft(2), c.width * 15);
@@ -108,18 +109,18 @@ TEST_F(MouseTest, AResizeFollowsTheGuideLineAndKeepsTheMinimumWidth) {
 TEST_F(MouseTest, MovesWithNoButtonEndTheHeaderPress) {
     Hover(ColumnX(2) + 50, HeaderY());
     host.MouseDown(list, vbLeftButton, ColumnX(2) + 50, HeaderY());
-    EXPECT_EQ(list.state_.PressedColumn, 1);
-    list.state_.ColumnResizing = true;
-    list.state_.ResizeColumn = 0;
-    list.state_.MouseIsDown = true;
+    EXPECT_EQ(State(list).PressedColumn, 1);
+    State(list).ColumnResizing = true;
+    State(list).ResizeColumn = 0;
+    State(list).MouseIsDown = true;
     // A move whose buttons are all up (the release went elsewhere).
     std::int16_t none = 0, shift = 0;
     float x = 150, y = 100;
     list.MouseMove(none, shift, x, y);
-    EXPECT_EQ(list.state_.PressedColumn, -1);
-    EXPECT_EQ(list.state_.ResizeColumn, -1);
-    EXPECT_FALSE(list.state_.ColumnResizing);
-    EXPECT_FALSE(list.state_.MouseIsDown);
+    EXPECT_EQ(State(list).PressedColumn, -1);
+    EXPECT_EQ(State(list).ResizeColumn, -1);
+    EXPECT_FALSE(State(list).ColumnResizing);
+    EXPECT_FALSE(State(list).MouseIsDown);
     host.MouseUp(list, vbLeftButton, 150, 100);
 }
 
@@ -192,13 +193,13 @@ TEST_F(AutoScrollTest, UpScrollsARowPerTickUntilTheFirstRowIsAtTheTop) {
     for (int top = 9; top >= 0; --top) {
         host.Advance(10);
         EXPECT_EQ(list.TopIndex(), top);
-        EXPECT_EQ(list.state_.DropTargetRow, top); // the row that came into view
+        EXPECT_EQ(State(list).DropTargetRow, top); // the row that came into view
     }
     host.Advance(10);
     EXPECT_FALSE(list.tmrMouseAction.Enabled());
     EXPECT_EQ(list.TopIndex(), 0);
     host.MouseUp(list, vbLeftButton, CellX(1), -5);
-    EXPECT_EQ(list.state_.DropTargetRow, -1);
+    EXPECT_EQ(State(list).DropTargetRow, -1);
 }
 
 TEST_F(AutoScrollTest, DownScrollsUntilTheBarEndsAndStopsOnTheWayBackOrAtTheRelease) {
@@ -257,7 +258,7 @@ TEST_F(AutoScrollTest, ADragWhoseButtonOrCaptureWentAwayStopsScrolling) {
         host.Advance(50);
         EXPECT_EQ(list.TopIndex(), top);
         EXPECT_FALSE(list.tmrMouseAction.Enabled());
-        EXPECT_EQ(list.state_.DropTargetRow, -1);
+        EXPECT_EQ(State(list).DropTargetRow, -1);
         EXPECT_EQ(list.tmrMouseAction.Tag(), "");
         host.MouseUp(list, vbLeftButton, CellX(1), 100);
     }

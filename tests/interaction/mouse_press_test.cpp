@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "press_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -34,8 +35,8 @@ TEST_F(PressTest, ExitPaths) {
         c.prepare(list);
         list.Redraw();
         list.RunPendingRedraw();
-        list.state_.EffectCalls = {};
-        list.state_.MouseX = -7;
+        EffectCallsOf(list) = {};
+        State(list).MouseX = -7;
         log.Take();
         const int x = c.x == -1 ? CellX(2) : c.x;
         const int y = c.y == -1 ? CellY(3) : c.y == -2 ? (list.RowsCount() ? CellY(3) : 100) : c.y;
@@ -44,25 +45,25 @@ TEST_F(PressTest, ExitPaths) {
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events.back(), "MouseDown 1");
         EXPECT_EQ(c.selects, events.size() > 1) << events.front();
-        EXPECT_EQ(list.state_.EffectCalls.Redraw, c.redraws);
+        EXPECT_EQ(EffectCallsOf(list).Redraw, c.redraws);
         EXPECT_EQ(SelectedRows(), c.selects ? std::vector<int>{3} : std::vector<int>{});
-        EXPECT_EQ(list.state_.MouseX, c.name == "no rows and no columns" ? -7.0f : static_cast<float>(x));
-        EXPECT_TRUE(list.state_.SelectOnListIndex);
+        EXPECT_EQ(State(list).MouseX, c.name == "no rows and no columns" ? -7.0f : static_cast<float>(x));
+        EXPECT_TRUE(State(list).SelectOnListIndex);
         EXPECT_EQ(Reports(), 0u);
         host.MouseUp(list, vbLeftButton, x, y);
     }
 }
 
 TEST_F(PressTest, HeaderPressZoneAndColumnWithoutHoverTick) {
-    ASSERT_FALSE(list.state_.MouseIn); // the hover timer never ran
-    const int x0 = static_cast<int>(list.state_.ColumnOriginX) + 100;
+    ASSERT_FALSE(State(list).MouseIn); // the hover timer never ran
+    const int x0 = static_cast<int>(State(list).ColumnOriginX) + 100;
     host.MouseDown(list, vbLeftButton, x0 + 5, 3); // on the zone's edge
     EXPECT_EQ(list.ColumnIndex(), 2);
-    EXPECT_EQ(list.state_.PressedColumn, -1);
+    EXPECT_EQ(State(list).PressedColumn, -1);
     host.MouseUp(list, vbLeftButton, x0 + 5, 3);
     host.Advance(1000);
     host.MouseDown(list, vbLeftButton, x0 + 6, 3);
-    EXPECT_EQ(list.state_.PressedColumn, 1);
+    EXPECT_EQ(State(list).PressedColumn, 1);
     host.MouseUp(list, vbLeftButton, x0 + 6, 3);
 }
 
@@ -111,7 +112,7 @@ TEST_F(PressTest, DisabledRowRefusedByListIndex) {
     // The row is disabled while its cell is not: ListIndex refuses it and the current row,
     // not the pressed one, takes the press.
     ClickCell(2, 1);
-    list.state_.Rows[4].Enabled = VBool(false);
+    State(list).Rows[4].Enabled = VBool(false);
     log.Take();
     ClickCell(5, 1);
     EXPECT_EQ(log.Take(), (Events{"ErrorWrongIndex 4", "ItemDown 5 1", "MouseDown 1", "Click"}));
@@ -155,11 +156,11 @@ TEST_F(PressTest, CheckBoxZonesOfTheThreeAlignments) {
         EXPECT_FALSE(list.ItemChecked(4, 2).IsTrue());
         log.cancelCheck = VBool(false);
         list.RunPendingRedraw();
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         host.Advance(1000);
         host.MouseDown(list, vbLeftButton, c.inside, y);
         // The check-box setter's request merges into the press's own repaint.
-        EXPECT_EQ(list.state_.EffectCalls.Redraw, 1u);
+        EXPECT_EQ(EffectCallsOf(list).Redraw, 1u);
         host.MouseUp(list, vbLeftButton, c.inside, y);
         EXPECT_EQ(log.Take(),
                   (Events{"ItemCheck 4 2 T", "ItemChecked 4 2 T", "ItemDown 4 2", "MouseDown 1", "Click"}));
@@ -171,10 +172,10 @@ TEST_F(PressTest, CheckBoxZonesOfTheThreeAlignments) {
     // No zone at all: no toggle and no repaint of the check-box step.
     list.ItemIconAlignment(4, 2, static_cast<cItemAlign>(7));
     list.RunPendingRedraw();
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     host.Advance(1000);
     host.MouseDown(list, vbLeftButton, 150, RowTop(4) + 2);
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, 0u);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, 0u);
     host.MouseUp(list, vbLeftButton, 150, RowTop(4) + 2);
     EXPECT_TRUE(list.ItemChecked(4, 2).IsTrue());
 }
@@ -210,7 +211,7 @@ TEST_F(PressTest, AFailedPressStillLetsListIndexSelect) {
     log.onClick = [&] { if (list.ColumnsCount() > 0) list.ColumnsClear(); };
     ClickAt(CellX(2), RowTop(3) + 3);
     EXPECT_EQ(Reports(), 1u);
-    EXPECT_TRUE(list.state_.SelectOnListIndex);
+    EXPECT_TRUE(State(list).SelectOnListIndex);
     EXPECT_EQ(log.Take(), (Events{"Click", "Click"}));
     log.onClick = nullptr;
     list.ListIndex(5);
@@ -230,7 +231,7 @@ TEST_F(PressTest, HostRemovingTheListFromItemDown) {
     doomed.ColumnsAdd("a");
     doomed.RowsAdd(-1, ",", "x");
     doomed.Redraw();
-    const int y = static_cast<int>(doomed.state_.Rows[0].Top) + 4;
+    const int y = static_cast<int>(State(doomed).Rows[0].Top) + 4;
     const platform::WindowHandle handle = doomed.window().Handle();
     events.onItemDown = [&] { form.RemoveControl("List2"); };
     ClickOnScreen(doomed.window().ClientToScreen({20, y}));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mouse_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -29,7 +30,7 @@ class ReleaseTest : public MouseTest {
 TEST_F(ReleaseTest, AHeaderClickSortsWithTheSharedDirectionAlternating) {
     list.ColumnAllowSorting(1, VBool(true));
     list.ColumnAllowSorting(2, VBool(true));
-    ASSERT_EQ(list.state_.SortDirection, 1); // as after loading: the first click descends
+    ASSERT_EQ(State(list).SortDirection, 1); // as after loading: the first click descends
     // The host's write into the argument is its own copy.
     events.onColumnClick = [](std::int32_t& c) { c = 3; };
     ClickHeader(1);
@@ -43,15 +44,15 @@ TEST_F(ReleaseTest, AHeaderClickSortsWithTheSharedDirectionAlternating) {
     ClickHeader(2);
     EXPECT_EQ(FirstColumn(), (std::vector<std::string>{"r9a", "r8a", "r7a"}));
     EXPECT_EQ(list.SortColumnIndex(), 2);
-    EXPECT_EQ(list.state_.SortDirection, 0);
+    EXPECT_EQ(State(list).SortDirection, 0);
 
     // AllowSorting False: the click only.
     events.Take();
     ClickHeader(3);
     EXPECT_EQ(events.Take(), (Events{"MouseDown 1", "ColumnClick 3", "MouseUp 1", "Click"}));
     EXPECT_EQ(FirstColumn(), (std::vector<std::string>{"r9a", "r8a", "r7a"}));
-    EXPECT_EQ(list.state_.SortDirection, 0);
-    EXPECT_EQ(list.state_.PressedColumn, -1);
+    EXPECT_EQ(State(list).SortDirection, 0);
+    EXPECT_EQ(State(list).PressedColumn, -1);
 }
 
 TEST_F(ReleaseTest, APressOnOneHeaderAndAReleaseOnAnotherClicksNothing) {
@@ -62,12 +63,12 @@ TEST_F(ReleaseTest, APressOnOneHeaderAndAReleaseOnAnotherClicksNothing) {
     // makes header 2 hot.
     host.MouseMove(list, ColumnX(1) + 51, HeaderY());
     host.MouseMove(list, ColumnX(2) + 50, HeaderY());
-    EXPECT_EQ(list.state_.PressedColumn, 0);
-    EXPECT_EQ(list.state_.HotColumn, 1);
+    EXPECT_EQ(State(list).PressedColumn, 0);
+    EXPECT_EQ(State(list).HotColumn, 1);
     host.MouseUp(list, vbLeftButton, ColumnX(2) + 50, HeaderY());
     EXPECT_EQ(events.Take(), (Events{"MouseDown 1", "MouseUp 1", "Click"}));
     EXPECT_EQ(Text(1), "r1a");
-    EXPECT_EQ(list.state_.PressedColumn, -1);
+    EXPECT_EQ(State(list).PressedColumn, -1);
 }
 
 TEST_F(ReleaseTest, ItemUpAndItemClick) {
@@ -120,10 +121,10 @@ TEST_F(ReleaseTest, ItemUpAndItemClick) {
         events.Take();
         c.act();
         EXPECT_EQ(events.Take(), c.events);
-        EXPECT_EQ(list.state_.EditColumn, c.editColumn);
+        EXPECT_EQ(State(list).EditColumn, c.editColumn);
     }
     // After a release that recorded no cell, releases report nothing until a press does.
-    list.state_.EditColumn = -1;
+    State(list).EditColumn = -1;
     host.MouseUp(list, vbLeftButton, CellX(1), CellY(2));
     EXPECT_EQ(events.Take(), (Events{"MouseUp 1"}));
 
@@ -169,7 +170,7 @@ TEST_F(RowMoveTest, ADraggedRowExchangesPlacesWithTheRowAtTheTarget) {
         events.Take();
         DragRow(c.from, c.to);
         EXPECT_EQ(list.ListIndex(), c.listIndex);
-        EXPECT_EQ(list.state_.DropTargetRow, -1);
+        EXPECT_EQ(State(list).DropTargetRow, -1);
         for (std::size_t i = 0; i < c.moved.size(); ++i)
             EXPECT_EQ(Text(c.moved[i]), c.texts[i]);
         // The row at its new place keeps its selection, check mark and text position.
@@ -191,12 +192,12 @@ TEST_F(RowMoveTest, TheDropTargetFollowsTheDragAndAPlainClickMovesNothing) {
     Hover(CellX(1), CellY(6));
     host.MouseDown(list, vbLeftButton, CellX(1), CellY(6));
     host.MouseMove(list, CellX(1), CellY(6)); // over the current row: no target
-    EXPECT_EQ(list.state_.DropTargetRow, -1);
+    EXPECT_EQ(State(list).DropTargetRow, -1);
     host.MouseMove(list, CellX(1), CellY(3)); // a disabled row can be a target
-    EXPECT_EQ(list.state_.DropTargetRow, 2);
+    EXPECT_EQ(State(list).DropTargetRow, 2);
     EXPECT_EQ(list.ListIndex(), 5) << "row moving does not select";
     host.MouseMove(list, CellX(1), CellY(1));
-    EXPECT_EQ(list.state_.DropTargetRow, 0);
+    EXPECT_EQ(State(list).DropTargetRow, 0);
     host.MouseMove(list, CellX(1), CellY(3));
     host.MouseUp(list, vbLeftButton, CellX(1), CellY(3));
     EXPECT_EQ(Text(3), "r6a");
@@ -231,7 +232,7 @@ TEST_F(RowMoveTest, MovesOfRowsThatAreGoneMoveNothing) {
         Reset();
         AllowItemMoving(true);
         events.onMouseMove = [&] {
-            if (list.RowsCount() == 10 && list.state_.DropTargetRow == target - 1)
+            if (list.RowsCount() == 10 && State(list).DropTargetRow == target - 1)
                 for (int i = 0; i < 5; ++i)
                     list.RowsRemove(platform::Variant(6));
         };
@@ -252,7 +253,7 @@ TEST_F(ReleaseTest, IndicesLeftByRemovedColumnsOrRowsDoNothing) {
     Hover(ColumnX(4) - 2, HeaderY());
     host.MouseDown(list, vbLeftButton, ColumnX(4) - 2, HeaderY());
     host.MouseMove(list, ColumnX(4) - 1, HeaderY());
-    ASSERT_TRUE(list.state_.ColumnResizing);
+    ASSERT_TRUE(State(list).ColumnResizing);
     list.ColumnsRemove(platform::Variant(3));
     host.MouseMove(list, ColumnX(4) + 20, 120);
     host.MouseUp(list, vbLeftButton, ColumnX(4) + 20, 120);
@@ -265,7 +266,7 @@ TEST_F(ReleaseTest, IndicesLeftByRemovedColumnsOrRowsDoNothing) {
     Hover(ColumnX(3) + 50, HeaderY());
     host.MouseDown(list, vbLeftButton, ColumnX(3) + 50, HeaderY());
     host.MouseMove(list, ColumnX(3) + 51, HeaderY());
-    ASSERT_EQ(list.state_.PressedColumn, 2);
+    ASSERT_EQ(State(list).PressedColumn, 2);
     // Without a repaint in between, the hot and the pressed header still name it.
     list.AutoRedraw(VBool(false));
     list.ColumnsRemove(platform::Variant(3));

@@ -17,6 +17,7 @@
 #include "dadaridoza/platform/input.h"
 #include "dadaridoza/platform/keys.h"
 #include "dadaridoza/platform/message_box.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 
@@ -90,15 +91,15 @@ class PressTest : public ::testing::Test {
             list.RowsAdd(-1, ",", "r" + std::to_string(r) + "a,r" + std::to_string(r) + "b,r" +
                                       std::to_string(r) + "c");
         list.ListIndex(-1);
-        list.state_.AnchorRow = -1;
-        list.state_.EditRow = 0;
-        list.state_.EditColumn = -1;
-        list.state_.PressedColumn = -1;
+        State(list).AnchorRow = -1;
+        State(list).EditRow = 0;
+        State(list).EditColumn = -1;
+        State(list).PressedColumn = -1;
         Keys(false, false);
         list.Redraw();
         log = PressLog{};
         list.RunPendingRedraw();
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
         reports.clear();
         host.Advance(1000);
     }
@@ -108,8 +109,8 @@ class PressTest : public ::testing::Test {
     }
 
     // The middle of cell (row, column), both from 1, where the last repaint put it.
-    int CellX(int column) const { return static_cast<int>(list.state_.ColumnOriginX) + (column - 1) * 100 + 50; }
-    int RowTop(int row) const { return static_cast<int>(list.state_.Rows[static_cast<std::size_t>(row - 1)].Top); }
+    int CellX(int column) const { return static_cast<int>(State(list).ColumnOriginX) + (column - 1) * 100 + 50; }
+    int RowTop(int row) const { return static_cast<int>(State(list).Rows[static_cast<std::size_t>(row - 1)].Top); }
     int CellY(int row) const { return RowTop(row) + 8; }
 
     // A press and release as the user makes them; far enough in time from the last one that
@@ -131,13 +132,13 @@ class PressTest : public ::testing::Test {
     }
     // The flags the keyboard handling leaves for the last key pressed.
     void Keys(bool shift, bool ctrl) {
-        list.state_.ShiftDown = shift;
-        list.state_.CtrlDown = ctrl;
+        State(list).ShiftDown = shift;
+        State(list).CtrlDown = ctrl;
     }
     std::vector<int> SelectedRows() {
         std::vector<int> out;
         for (int r = 1; r <= list.RowsCount(); ++r)
-            if (list.state_.Rows[static_cast<std::size_t>(r - 1)].Selected.IsTrue()) out.push_back(r);
+            if (State(list).Rows[static_cast<std::size_t>(r - 1)].Selected.IsTrue()) out.push_back(r);
         return out;
     }
     std::size_t Reports() const { return reports.calls().size(); }

@@ -9,6 +9,7 @@
 #include "dadaridoza/Wheel.h"
 #include "dadaridoza/platform/picture.h"
 #include "dadaridoza/platform/surface.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(KeyboardWheelTest, ScrollModeMovesTheTopRowOneStepPerEventWithinTheBar) {
         EXPECT_EQ(list->TopIndex(), c.expectedTop);
         // Scroll also when nothing moved, then one repaint of the list.
         EXPECT_EQ(log.events, std::vector<std::string>{"Scroll"});
-        EXPECT_EQ(list->state_.EffectCalls.Redraw, 1u);
+        EXPECT_EQ(EffectCallsOf(*list).Redraw, 1u);
     }
     // The property keeps what it was given.
     EXPECT_EQ(list->WheelScrollLines(), kHuge);
@@ -109,11 +110,11 @@ TEST_F(KeyboardWheelTest, ListIndexModeMovesTheCurrentRowToTheNextEnabledRow) {
         StartAt(c.start);
         Forget();
         WheelBy(c.delta);
-        EXPECT_EQ(list->state_.ListIndex, c.expected);
+        EXPECT_EQ(State(*list).ListIndex, c.expected);
         if (c.expected != c.start) {
             EXPECT_EQ(Selected(), std::vector<int>{c.expected});
         }
-        EXPECT_GE(list->state_.EffectCalls.Redraw, 1u);
+        EXPECT_GE(EffectCallsOf(*list).Redraw, 1u);
         EXPECT_TRUE(reports.calls().empty());
     }
     // The disabled last row was refused through the event.
@@ -130,12 +131,12 @@ TEST_F(KeyboardWheelTest, AListIndexStepYieldsAsOftenWhateverTheDisabledRowsPass
         yields.Start();
         std::int16_t rotation = -1;
         KeyboardWheelTestAccess::WheelScroll(*list, rotation);
-        EXPECT_EQ(list->state_.ListIndex, to);
+        EXPECT_EQ(State(*list).ListIndex, to);
         return yields.count;
     };
     const int next = yieldsOfOneStepDown(9, 10);
     for (int r = 10; r < 1010; ++r)
-        list->state_.Rows[static_cast<std::size_t>(r)].Enabled = VBool(false);
+        State(*list).Rows[static_cast<std::size_t>(r)].Enabled = VBool(false);
     EXPECT_EQ(yieldsOfOneStepDown(9, 1010), next);
 }
 
@@ -165,16 +166,16 @@ TEST_F(KeyboardWheelTest, OffMovesNothingButRepaintsAndAnEmptyListIgnoresTheWhee
         list->VS.Value(2);
         Forget();
         WheelBy(-120);
-        EXPECT_EQ(list->state_.ListIndex, 5);
+        EXPECT_EQ(State(*list).ListIndex, 5);
         EXPECT_EQ(list->VS.Value(), 2);
         EXPECT_TRUE(log.events.empty());
-        EXPECT_EQ(list->state_.EffectCalls.Redraw, 1u);
+        EXPECT_EQ(EffectCallsOf(*list).Redraw, 1u);
     }
     list->WheelFunction(cWheelScroll);
     list->RowsClear();
     Forget();
     WheelBy(-120);
-    EXPECT_EQ(list->state_.EffectCalls.Redraw, 0u);
+    EXPECT_EQ(EffectCallsOf(*list).Redraw, 0u);
     EXPECT_TRUE(log.events.empty());
 }
 
@@ -185,19 +186,19 @@ TEST_F(KeyboardWheelTest, SmallDeltasGatherIntoWholeNotchesAndHalfANotchMovesNot
     for (std::int32_t delta : {-60, 60, -1}) {
         Forget();
         WheelBy(delta);
-        EXPECT_EQ(list->state_.ListIndex, 5);
-        EXPECT_EQ(list->state_.EffectCalls.Redraw, 0u);
+        EXPECT_EQ(State(*list).ListIndex, 5);
+        EXPECT_EQ(EffectCallsOf(*list).Redraw, 0u);
     }
     // The gathered -1 and then four of -30 make one notch down; the rest waits.
     for (int i = 0; i < 4; ++i) WheelBy(-30);
-    EXPECT_EQ(list->state_.ListIndex, 6);
+    EXPECT_EQ(State(*list).ListIndex, 6);
     // A touchpad's twelve small moves up, 240 units in all: two rows.
     for (int i = 0; i < 12; ++i) WheelBy(20);
-    EXPECT_EQ(list->state_.ListIndex, 4);
+    EXPECT_EQ(State(*list).ListIndex, 4);
     // What is left of a movement one way does not hold back a notch the other way.
     WheelBy(-60);
     WheelBy(120);
-    EXPECT_EQ(list->state_.ListIndex, 3);
+    EXPECT_EQ(State(*list).ListIndex, 3);
 }
 
 TEST_F(KeyboardWheelTest, TwoListsAreHookedAtOnceAndTheWheelGoesToTheFocusedOne) {

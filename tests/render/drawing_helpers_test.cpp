@@ -1,6 +1,7 @@
 // The helpers of the repaint: border and default selection per scheme, the header height and
 // the sort arrow's triangles.
 #include "render_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 
@@ -16,7 +17,7 @@ TEST_F(RenderTest, BorderAndDefaultSelectionFollowTheScheme) {
     list.HideColumnHeaders(platform::VTrue);
     Columns({50, 60});
     Rows({"a,b"});
-    list.state_.Rows[0].Selected = platform::VTrue;
+    State(list).Rows[0].Selected = platform::VTrue;
     const SchemeCase cases[] = {{cXPBlue, 0xB99D7F, 0xC56A31},
                                 {cXPSilver, 0xB99D7F, 0xBFB4B2},
                                 {cXPOlive, 0x7FB9A4, 0x70A093},

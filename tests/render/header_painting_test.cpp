@@ -3,6 +3,7 @@
 #include "render_fixture.h"
 
 #include "resources/header_skin.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 
@@ -34,9 +35,9 @@ protected:
         CH = Access::ColumnHeight(list);
     }
     void Hover(float x, float y = 3) {
-        list.state_.MouseIn = true;
-        list.state_.MouseX = x;
-        list.state_.MouseY = y;
+        State(list).MouseIn = true;
+        State(list).MouseX = x;
+        State(list).MouseY = y;
     }
     // Header 1 spans x 1..50 (border 1).
     static constexpr int x = 1, w = 50, b = 1;
@@ -53,7 +54,7 @@ TEST_F(HeaderTest, StatesInEachScheme) {
         SCOPED_TRACE(c.style);
         list.ColorStyle(static_cast<cColorStyle>(c.style));
 
-        list.state_.MouseIn = false;
+        State(list).MouseIn = false;
         list.Redraw();
         EXPECT_EQ(At(x + w - 10, b), c.pal.normalBody);
         EXPECT_EQ(At(x + 20, CH - 5 + b), c.pal.line1);
@@ -66,12 +67,12 @@ TEST_F(HeaderTest, StatesInEachScheme) {
 
         Hover(20);
         list.Redraw();
-        EXPECT_EQ(list.state_.HotColumn, 0);
+        EXPECT_EQ(State(list).HotColumn, 0);
         EXPECT_EQ(At(x + w - 10, b), c.pal.hoverBody);
         EXPECT_EQ(At(x + w - 2, b + 3), c.pal.hoverBody) << "no separator";
 
-        list.state_.PressedColumn = 0;
-        list.state_.MouseButton = 1;
+        State(list).PressedColumn = 0;
+        State(list).MouseButton = 1;
         list.Redraw();
         EXPECT_EQ(At(x + w - 10, b + 4), c.pal.downBody);
         EXPECT_EQ(At(x, b + 4), c.pal.down1);
@@ -87,8 +88,8 @@ TEST_F(HeaderTest, StatesInEachScheme) {
         list.Redraw();
         EXPECT_EQ(At(x + w - 10, b), c.pal.normalBody);
         EXPECT_EQ(At(x + w + 20, b), c.pal.hoverBody);
-        list.state_.PressedColumn = -1;
-        list.state_.MouseButton = 0;
+        State(list).PressedColumn = -1;
+        State(list).MouseButton = 0;
     }
 }
 
@@ -120,9 +121,9 @@ TEST_F(HeaderTest, HoverStripOfTheSkinAndOfOlive) {
     // A skin of the host: the same cuts from its pixels.
     std::vector<std::uint32_t> px(16 * 3);
     for (int i = 0; i < 48; ++i) px[i] = platform::ToPixel(static_cast<OLE_COLOR>(0x010203 * (i + 1)));
-    const auto redraws = list.state_.EffectCalls.Redraw;
+    const auto redraws = EffectCallsOf(list).Redraw;
     list.Skin(platform::Picture::Create(16, 3, px));
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, redraws + 1) << "repaints with AutoRedraw off";
+    EXPECT_EQ(EffectCallsOf(list).Redraw, redraws + 1) << "repaints with AutoRedraw off";
     EXPECT_EQ(At(x, t), 0x010203u * 1);
     EXPECT_EQ(At(x + 6, t + 1), 0x010203u * (16 + 6 + 1));
     EXPECT_EQ(At(x + 7, t), 0x010203u * (7 + 1));
@@ -162,42 +163,42 @@ TEST_F(HeaderTest, HitTestRecordsWhatTheMouseHandlersRead) {
     // The last 5 pixels of column 1 are its resize zone.
     Hover(x + w - 5);
     list.Redraw();
-    EXPECT_EQ(list.state_.CurrentColumn, 0);
-    EXPECT_EQ(list.state_.HotColumn, 0);
-    EXPECT_EQ(list.state_.ResizeColumn, 0);
+    EXPECT_EQ(State(list).CurrentColumn, 0);
+    EXPECT_EQ(State(list).HotColumn, 0);
+    EXPECT_EQ(State(list).ResizeColumn, 0);
     EXPECT_EQ(list.MousePointer(), platform::vbCustom);
     EXPECT_EQ(list.MouseIcon(), Access::ResizePointer(list));
 
     // A left press there starts a resize and shows the guide line at the mouse.
-    list.state_.MouseButton = 1;
-    list.state_.MouseIsDown = true;
+    State(list).MouseButton = 1;
+    State(list).MouseIsDown = true;
     list.Redraw();
-    EXPECT_TRUE(list.state_.ColumnResizing);
-    EXPECT_FALSE(list.state_.MouseIsDown);
-    EXPECT_EQ(list.state_.PressedColumn, -1);
+    EXPECT_TRUE(State(list).ColumnResizing);
+    EXPECT_FALSE(State(list).MouseIsDown);
+    EXPECT_EQ(State(list).PressedColumn, -1);
     EXPECT_TRUE(list.Line1.Visible());
     EXPECT_EQ(list.Line1.X1(), static_cast<float>(x + w - 5));
     EXPECT_EQ(list.Line1.Y2(), static_cast<float>(kHeight));
 
     // With fixed columns the same press presses the header, and the pointer stays default.
-    list.state_.ColumnResizing = false;
-    list.state_.ResizeColumn = -1;
+    State(list).ColumnResizing = false;
+    State(list).ResizeColumn = -1;
     list.Line1.Visible(false);
     list.FixColumns(platform::VTrue);
-    list.state_.MouseIsDown = true;
+    State(list).MouseIsDown = true;
     list.Redraw();
-    EXPECT_FALSE(list.state_.ColumnResizing);
-    EXPECT_EQ(list.state_.PressedColumn, 0);
+    EXPECT_FALSE(State(list).ColumnResizing);
+    EXPECT_EQ(State(list).PressedColumn, 0);
     EXPECT_EQ(list.MousePointer(), platform::vbDefault);
 
     // Below the header band only the column under x is recorded.
-    list.state_.PressedColumn = -1;
-    list.state_.MouseButton = 0;
+    State(list).PressedColumn = -1;
+    State(list).MouseButton = 0;
     Hover(x + w + 3, static_cast<float>(CH + 1));
     list.Redraw();
-    EXPECT_EQ(list.state_.CurrentColumn, 1);
-    EXPECT_EQ(list.state_.HotColumn, -1);
-    EXPECT_EQ(list.state_.HeaderRightEdge, static_cast<float>(x + w + 40));
+    EXPECT_EQ(State(list).CurrentColumn, 1);
+    EXPECT_EQ(State(list).HotColumn, -1);
+    EXPECT_EQ(State(list).HeaderRightEdge, static_cast<float>(x + w + 40));
 }
 
 TEST_F(HeaderTest, HorizontalOriginAndEmptyField) {
@@ -214,14 +215,14 @@ TEST_F(HeaderTest, HorizontalOriginAndEmptyField) {
         SCOPED_TRACE(c.value);
         list.HS.Value(c.value);
         list.Redraw();
-        EXPECT_EQ(list.state_.FirstVisibleColumn, c.first);
-        EXPECT_EQ(list.state_.ColumnOriginX, c.originX);
-        EXPECT_EQ(list.state_.HeaderRightEdge, c.rightEdge);
+        EXPECT_EQ(State(list).FirstVisibleColumn, c.first);
+        EXPECT_EQ(State(list).ColumnOriginX, c.originX);
+        EXPECT_EQ(State(list).HeaderRightEdge, c.rightEdge);
     }
     list.HS.Visible(false);
     list.Redraw();
-    EXPECT_EQ(list.state_.FirstVisibleColumn, 0);
-    EXPECT_EQ(list.state_.ColumnOriginX, 1);
+    EXPECT_EQ(State(list).FirstVisibleColumn, 0);
+    EXPECT_EQ(State(list).ColumnOriginX, 1);
 
     // The field after the last column, in the scheme's colours; none outside the schemes.
     list.ColumnsClear();
@@ -249,8 +250,8 @@ TEST_F(HeaderTest, CaptionIconAndSortArrow) {
     list.ColumnsAdd("", icon, nullptr, nullptr, cColumnLeft, 60 * 15);
     list.ColumnIconW(10);
     list.ColumnIconH(6);
-    list.state_.SortColumn = 0;
-    list.state_.SortDirection = 0;
+    State(list).SortColumn = 0;
+    State(list).SortDirection = 0;
     list.Redraw();
     // The icon at (x + 5, ColumnTextY) scaled to ColumnIconW x ColumnIconH.
     EXPECT_EQ(At(x + 5, 2), 0x00FF00u);

@@ -2,6 +2,7 @@
 // design mode, a yielding scroll bar), the background and its picture, the bar corner, the
 // error handling, and the design-time sample.
 #include "render_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 
@@ -35,34 +36,34 @@ TEST_F(RenderTest, RepaintRequestsAndTheGuard) {
     Columns({50});
     Rows({"a"});
     // AutoRedraw off at run time: a setter's request paints nothing.
-    const auto before = list.state_.EffectCalls.Redraw;
+    const auto before = EffectCallsOf(list).Redraw;
     list.GridLines(platform::VTrue);
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, before);
-    list.state_.AutoRedraw = platform::VTrue;
+    EXPECT_EQ(EffectCallsOf(list).Redraw, before);
+    State(list).AutoRedraw = platform::VTrue;
     list.GridLines(platform::VFalse);
     list.RunPendingRedraw(); // the request's repaint runs once something looks
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, before + 1);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, before + 1);
 
     // While busy a run-time repaint changes nothing.
-    list.state_.RedrawBusy = true;
+    State(list).RedrawBusy = true;
     list.BackColor(0x00FFFF); // a direct repaint of its own, returning at once
     list.Redraw();
     EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0xFFFFFFu) << "the old background stays";
-    EXPECT_TRUE(list.state_.RedrawBusy);
+    EXPECT_TRUE(State(list).RedrawBusy);
 
     // At design time every request paints the sample, busy or not, AutoRedraw or not.
     Site site;
     site.userMode = false;
     list.Site(&site);
-    list.state_.AutoRedraw = platform::VFalse;
+    State(list).AutoRedraw = platform::VFalse;
     list.extender().Name("List1");
     list.GridLines(platform::VTrue);
     EXPECT_EQ(At(kWidth / 2, kHeight / 2), 0x00FFFFu);
-    EXPECT_TRUE(list.state_.RedrawBusy) << "the sample leaves the guard alone";
+    EXPECT_TRUE(State(list).RedrawBusy) << "the sample leaves the guard alone";
     list.Site(nullptr);
-    list.state_.RedrawBusy = false;
+    State(list).RedrawBusy = false;
     list.Redraw();
-    EXPECT_FALSE(list.state_.RedrawBusy);
+    EXPECT_FALSE(State(list).RedrawBusy);
 }
 
 TEST_F(RenderTest, DesignTimeSample) {
@@ -99,8 +100,8 @@ TEST_F(RenderTest, BackgroundPictureCornerAndNoColumns) {
     list.HS.Move(1, 132, 181, 17);
     list.BackColor(0x00FFFF);
     list.BackgroundPicture(platform::Picture::Solid(32, 32, 0x0000FF));
-    const auto fvc = list.state_.FirstVisibleColumn = 7;
-    list.state_.HeaderRightEdge = 33;
+    const auto fvc = State(list).FirstVisibleColumn = 7;
+    State(list).HeaderRightEdge = 33;
     list.Redraw();
     EXPECT_EQ(At(150, 100), 0x0000FFu);
     EXPECT_EQ(At(181, 131), 0x0000FFu);
@@ -108,8 +109,8 @@ TEST_F(RenderTest, BackgroundPictureCornerAndNoColumns) {
     EXPECT_EQ(At(150, 99), 0x00FFFFu);
     EXPECT_EQ(At(0, 0), 0xB99D7Fu);
     EXPECT_EQ(At(40, 5), 0x00FFFFu) << "no header without columns";
-    EXPECT_EQ(list.state_.FirstVisibleColumn, fvc);
-    EXPECT_EQ(list.state_.HeaderRightEdge, 33);
+    EXPECT_EQ(State(list).FirstVisibleColumn, fvc);
+    EXPECT_EQ(State(list).HeaderRightEdge, 33);
 
     // The corner between the bars covers the picture, in the background colour.
     list.BackgroundPicture(platform::Picture::Solid(60, 60, 0x0000FF));
@@ -125,12 +126,12 @@ TEST_F(RenderTest, BackgroundPictureCornerAndNoColumns) {
 TEST_F(RenderTest, StopsWhileAScrollBarYields) {
     Columns({50});
     Rows({"a", "b"});
-    list.state_.IsScrolling = true;
+    State(list).IsScrolling = true;
     list.Redraw();
-    EXPECT_FALSE(list.state_.RedrawBusy);
+    EXPECT_FALSE(State(list).RedrawBusy);
     EXPECT_EQ(At(20, 3), 0xFFFFFFu) << "background only";
     EXPECT_EQ(At(0, 0), 0xFFFFFFu) << "no border";
-    list.state_.IsScrolling = false;
+    State(list).IsScrolling = false;
     list.Redraw();
     EXPECT_EQ(At(20, 1), 0xDBEAEBu);
     EXPECT_EQ(At(0, 0), 0xB99D7Fu);
@@ -151,33 +152,33 @@ TEST_F(RenderTest, FailuresInTheFrameAndInTheRows) {
     EXPECT_EQ(sink.subs[0], "Redraw");
     EXPECT_EQ(sink.numbers[0], 5);
     EXPECT_TRUE(TakeReports().empty());
-    EXPECT_FALSE(list.state_.RedrawBusy);
-    EXPECT_EQ(list.state_.Rows[0].Height, 0) << "no rows painted";
+    EXPECT_FALSE(State(list).RedrawBusy);
+    EXPECT_EQ(State(list).Rows[0].Height, 0) << "no rows painted";
     list.ColorStyle(cXPBlue);
 
     // A cell colour that is no number fails in the row walk: one report, the repaint ends.
     list.ItemBackColor(2, 1, "DEF");
     list.Redraw();
     EXPECT_EQ(TakeReports(), std::vector<int>{13});
-    EXPECT_FALSE(list.state_.RedrawBusy);
-    EXPECT_GT(list.state_.Rows[0].Height, 0);
-    EXPECT_EQ(list.state_.Rows[2].Height, 0) << "the rows after it stay unpainted";
+    EXPECT_FALSE(State(list).RedrawBusy);
+    EXPECT_GT(State(list).Rows[0].Height, 0);
+    EXPECT_EQ(State(list).Rows[2].Height, 0) << "the rows after it stay unpainted";
     EXPECT_EQ(At(0, 0), 0xFFFFFFu) << "and so does the border";
 
     // With SilentError the failing step is skipped and the repaint goes on.
     Silent(true);
     list.Redraw();
     EXPECT_TRUE(TakeReports().empty());
-    EXPECT_GT(list.state_.Rows[2].Height, 0);
+    EXPECT_GT(State(list).Rows[2].Height, 0);
     EXPECT_EQ(At(0, 0), 0xB99D7Fu);
     Silent(false);
 
     // Once the cause is gone the next repaint paints everything.
     list.ItemBackColor(2, 1, "def");
-    list.state_.Rows[2].Height = 0;
+    State(list).Rows[2].Height = 0;
     list.Redraw();
     EXPECT_TRUE(TakeReports().empty());
-    EXPECT_GT(list.state_.Rows[2].Height, 0);
+    EXPECT_GT(State(list).Rows[2].Height, 0);
     list.SetEventSink(nullptr);
 }
 

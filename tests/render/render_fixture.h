@@ -19,6 +19,7 @@
 #include "dadaridoza/platform/png_writer.h"
 #include "dadaridoza/platform/surface.h"
 #include "render/render_resources.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza {
 
@@ -85,15 +86,15 @@ protected:
     void SetUp() override {
         Error::ResetForTests();
         list.InitProperties();
-        list.state_.AutoRedraw = platform::VFalse;
+        State(list).AutoRedraw = platform::VFalse;
         list.DefaultItemFont(platform::Font::Create("DejaVu Sans", 8.25f));
         list.DefaultColumnFont(platform::Font::Create("DejaVu Sans", 8.25f));
         list.VS.Visible(false);
         list.HS.Visible(false);
         list.window().Move(0, 0, kWidth, kHeight);
-        list.state_.MouseIn = false;
-        list.state_.HotColumn = list.state_.PressedColumn = list.state_.ResizeColumn = -1;
-        list.state_.SortColumn = list.state_.DropTargetRow = list.state_.EditRow = -1;
+        State(list).MouseIn = false;
+        State(list).HotColumn = State(list).PressedColumn = State(list).ResizeColumn = -1;
+        State(list).SortColumn = State(list).DropTargetRow = State(list).EditRow = -1;
     }
 
     void TearDown() override {
@@ -138,7 +139,7 @@ protected:
     }
 
     // The first row's top: the header height while the headers are shown.
-    float FirstRowTop() { return list.state_.Rows[0].Top; }
+    float FirstRowTop() { return State(list).Rows[0].Top; }
 
     // Whether the block at (x, y) shows the picture pixel for pixel.
     bool ShowsPicture(const platform::Picture& pic, int x, int y) {

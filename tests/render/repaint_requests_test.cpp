@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "support/list_test_access.h"
+
 namespace dadaridoza::testing {
 namespace {
 
@@ -35,7 +37,7 @@ protected:
         RenderTest::SetUp();
         Columns({40, 40});
         Rows({"a,b", "c,d"});
-        list.state_.AutoRedraw = platform::VTrue;
+        State(list).AutoRedraw = platform::VTrue;
         list.Redraw();
     }
     void TearDown() override {
@@ -56,12 +58,12 @@ TEST_F(RepaintRequestTest, RequestsYieldEachAndPaintOnceWhenLooked) {
         list.GridLines(platform::VTrue);
     };
     // Nothing waiting in the loop: six requests, one repaint, when the surface is read.
-    auto redraws = list.state_.EffectCalls.Redraw;
+    auto redraws = EffectCallsOf(list).Redraw;
     changes();
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, redraws) << "nothing painted yet";
+    EXPECT_EQ(EffectCallsOf(list).Redraw, redraws) << "nothing painted yet";
     const auto merged = Pixels();
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, redraws + 1) << "looking paints once";
-    EXPECT_GT(list.state_.Rows[2].Height, 0.0f) << "and records the new row's geometry";
+    EXPECT_EQ(EffectCallsOf(list).Redraw, redraws + 1) << "looking paints once";
+    EXPECT_GT(State(list).Rows[2].Height, 0.0f) << "and records the new row's geometry";
     list.Redraw();
     EXPECT_EQ(Pixels(), merged) << "the same picture as an immediate repaint";
 
@@ -70,14 +72,14 @@ TEST_F(RepaintRequestTest, RequestsYieldEachAndPaintOnceWhenLooked) {
     YieldCounter counter;
     MessageLoop::Instance().Yield();
     counter.yields = 0;
-    redraws = list.state_.EffectCalls.Redraw;
+    redraws = EffectCallsOf(list).Redraw;
     changes();
     EXPECT_EQ(counter.yields, 6);
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, redraws + 6);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, redraws + 6);
 }
 
 TEST_F(RepaintRequestTest, PendingRepaintRunsForEveryKindOfLook) {
-    const auto redraws = list.state_.EffectCalls.Redraw;
+    const auto redraws = EffectCallsOf(list).Redraw;
     const std::vector<std::pair<const char*, std::function<void()>>> looks = {
         {"a kept reference to the surface",
          [&] {
@@ -110,26 +112,26 @@ TEST_F(RepaintRequestTest, PendingRepaintRunsForEveryKindOfLook) {
     for (const auto& [what, look] : looks) {
         SCOPED_TRACE(what);
         look();
-        EXPECT_EQ(list.state_.EffectCalls.Redraw, ++expected);
+        EXPECT_EQ(EffectCallsOf(list).Redraw, ++expected);
         (void)Pixels(); // nothing left pending
-        EXPECT_EQ(list.state_.EffectCalls.Redraw, expected);
+        EXPECT_EQ(EffectCallsOf(list).Redraw, expected);
     }
 }
 
 TEST_F(RepaintRequestTest, RequestsWhileBusyOrScrollingRepaintAsBefore) {
     // A repaint under way drops the request (its Redraw returns at once, nothing pending).
-    list.state_.RedrawBusy = true;
-    const auto redraws = list.state_.EffectCalls.Redraw;
+    State(list).RedrawBusy = true;
+    const auto redraws = EffectCallsOf(list).Redraw;
     list.GridLines(platform::VTrue);
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, redraws + 1);
-    list.state_.RedrawBusy = false;
+    EXPECT_EQ(EffectCallsOf(list).Redraw, redraws + 1);
+    State(list).RedrawBusy = false;
     (void)Pixels();
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, redraws + 1);
+    EXPECT_EQ(EffectCallsOf(list).Redraw, redraws + 1);
     // While a bar handler yields, the request's repaint starts (and stops) at once.
-    list.state_.IsScrolling = true;
+    State(list).IsScrolling = true;
     list.GridLines(platform::VFalse);
-    EXPECT_EQ(list.state_.EffectCalls.Redraw, redraws + 2);
-    list.state_.IsScrolling = false;
+    EXPECT_EQ(EffectCallsOf(list).Redraw, redraws + 2);
+    State(list).IsScrolling = false;
 }
 
 TEST_F(RepaintRequestTest, ABarPaintsItsTrackOnceWhenLooked) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "support/list_test_access.h"
+
 namespace dadaridoza::testing {
 
 class RowTest : public RenderTest {
@@ -16,9 +18,9 @@ protected:
         H = static_cast<float>(platform::RoundHalfEven(measure.TextHeight("A")));
     }
     // The fill of row r's first cell, clear of its text (x 1..5 is left of the text).
-    OLE_COLOR FillOf(int row) { return At(3, static_cast<int>(list.state_.Rows[row].Top) + 2); }
+    OLE_COLOR FillOf(int row) { return At(3, static_cast<int>(State(list).Rows[row].Top) + 2); }
     bool RowHasColour(int row, OLE_COLOR colour, int x0 = 1, int x1 = 50) {
-        const auto& r = list.state_.Rows[row];
+        const auto& r = State(list).Rows[row];
         for (int y = static_cast<int>(r.Top); y < static_cast<int>(r.Top + r.Height); ++y)
             for (int x = x0; x < x1; ++x)
                 if (At(x, y) == colour) return true;
@@ -32,7 +34,7 @@ TEST_F(RowTest, GeometryOfDynamicAndFixedRows) {
     Rows({"a,b", "c,d", "e,f", "g,h", "i,j", "k,l", "m,n", "o,p", "q,r"});
     list.ItemFontSize(2, 2, 14.f);
     list.Redraw();
-    const auto& rows = list.state_.Rows;
+    const auto& rows = State(list).Rows;
     EXPECT_EQ(rows[0].Top, 0);
     EXPECT_EQ(rows[0].Height, H);
     EXPECT_GT(rows[1].Height, H) << "as high as its tallest font";
@@ -48,10 +50,10 @@ TEST_F(RowTest, GeometryOfDynamicAndFixedRows) {
     list.HS.Visible(true);
     list.HS.Value(50);
     list.Redraw();
-    EXPECT_EQ(list.state_.FirstVisibleColumn, 0);
+    EXPECT_EQ(State(list).FirstVisibleColumn, 0);
     list.HS.Value(55);
     list.Redraw();
-    EXPECT_EQ(list.state_.FirstVisibleColumn, 1);
+    EXPECT_EQ(State(list).FirstVisibleColumn, 1);
     EXPECT_EQ(rows[1].Height, tall);
     list.HS.Visible(false);
 
@@ -83,19 +85,19 @@ TEST_F(RowTest, CellBackgroundsByState) {
     const OLE_COLOR buttonFace = platform::TranslateColor(0x8000000F);
     list.ItemBackColor(2, 1, 0x00FFFF);
     list.ItemEnabled(3, 1, platform::VFalse);
-    list.state_.Rows[3].Selected = platform::VTrue;
+    State(list).Rows[3].Selected = platform::VTrue;
     list.Redraw();
     EXPECT_EQ(FillOf(0), 0xFFFFFFu) << "\"def\" is not filled";
     EXPECT_EQ(FillOf(1), 0x00FFFFu);
     EXPECT_EQ(FillOf(2), buttonFace) << "disabled";
     EXPECT_EQ(FillOf(3), 0xC56A31u) << "highlighted, \"def\": the scheme's colour";
     EXPECT_TRUE(RowHasColour(3, 0xFFFFFF, 6, 50)) << "white text";
-    EXPECT_EQ(At(60, static_cast<int>(list.state_.Rows[3].Top) + 2), 0xC56A31u);
+    EXPECT_EQ(At(60, static_cast<int>(State(list).Rows[3].Top) + 2), 0xC56A31u);
 
     // Only column 1 is highlighted without FullRowSelect.
     list.FullRowSelect(platform::VFalse);
     list.Redraw();
-    EXPECT_EQ(At(60, static_cast<int>(list.state_.Rows[3].Top) + 2), 0xFFFFFFu);
+    EXPECT_EQ(At(60, static_cast<int>(State(list).Rows[3].Top) + 2), 0xFFFFFFu);
 
     // Stripes replace the cells' own backgrounds, not the selection or the disabled colour.
     list.AutoRowColor(platform::VTrue);
@@ -106,7 +108,7 @@ TEST_F(RowTest, CellBackgroundsByState) {
     EXPECT_EQ(FillOf(1), 0x00FF00u);
     EXPECT_EQ(FillOf(2), buttonFace);
     EXPECT_EQ(FillOf(3), 0xC56A31u);
-    EXPECT_EQ(At(60, static_cast<int>(list.state_.Rows[3].Top) + 2), 0x00FF00u);
+    EXPECT_EQ(At(60, static_cast<int>(State(list).Rows[3].Top) + 2), 0x00FF00u);
 
     // HideSelection: nothing is filled, and the highlighted text keeps its normal colour.
     list.ItemForeColor(4, 1, 0x0000FF);
@@ -122,9 +124,9 @@ TEST_F(RowTest, GridLinesAndDropMarker) {
     list.GridLines(platform::VTrue);
     list.GridLineColor(0x00FF00);
     Access::AllowItemMoving(list, platform::VTrue);
-    list.state_.DropTargetRow = 1;
+    State(list).DropTargetRow = 1;
     list.Redraw();
-    const int top1 = static_cast<int>(list.state_.Rows[1].Top);
+    const int top1 = static_cast<int>(State(list).Rows[1].Top);
     const int h = static_cast<int>(H);
     EXPECT_EQ(At(50, 3), 0x00FF00u) << "vertical at the column's right edge";
     EXPECT_EQ(At(110, 3), 0x00FF00u);
@@ -134,7 +136,7 @@ TEST_F(RowTest, GridLinesAndDropMarker) {
     EXPECT_EQ(At(20, 2 * h + h), 0x00FF00u) << "horizontal at row 3's bottom";
     EXPECT_EQ(At(1, 2 * h + h), 0x00FF00u);
 
-    list.state_.DropTargetRow = -1;
+    State(list).DropTargetRow = -1;
     list.Redraw();
     EXPECT_EQ(At(20, top1 + 1), 0xFFFFFFu);
 }
@@ -150,7 +152,7 @@ TEST_F(RowTest, CheckBoxesShowTheirPictures) {
     list.BorderVisible(platform::VFalse);   // the first box starts on the top edge
     list.Redraw();
     for (int r = 0; r < 3; ++r) {
-        const int top = static_cast<int>(list.state_.Rows[r].Top);
+        const int top = static_cast<int>(State(list).Rows[r].Top);
         const bool checked = r == 1, disabled = r == 2;
         EXPECT_TRUE(ShowsPicture(*Access::CheckBox(list, checked, disabled), 5, top)) << r;
     }
@@ -177,7 +179,7 @@ TEST_F(RowTest, EmbeddedObjectsFollowTheirCells) {
     list.Redraw();
     EXPECT_TRUE(inView->visible);
     EXPECT_FALSE(below->visible);
-    const float y = list.state_.Rows[1].Top;
+    const float y = State(list).Rows[1].Top;
     EXPECT_EQ(inView->left, 51 * 15.f);
     EXPECT_EQ(inView->width, 59 * 15.f);
     EXPECT_EQ(inView->top, (y + 1) * 15 + (platform::RoundHalfEven((H - 1) * 15) - 120) / 2);
@@ -194,7 +196,7 @@ TEST_F(RowTest, EmbeddedObjectsFollowTheirCells) {
     list.HS.Visible(true);
     list.HS.Value(55);
     list.Redraw();
-    EXPECT_EQ(list.state_.FirstVisibleColumn, 1);
+    EXPECT_EQ(State(list).FirstVisibleColumn, 1);
     EXPECT_FALSE(left->visible);
     EXPECT_TRUE(inView->visible);
     list.HS.Visible(false);
@@ -204,11 +206,11 @@ TEST_F(RowTest, EmbeddedObjectsFollowTheirCells) {
 
     // Rows moved with no repaint request in between (as a row drag moves them): the objects
     // go with their rows.
-    list.state_.Rows.MoveRecord(9, 0);
+    State(list).Rows.MoveRecord(9, 0);
     list.Redraw();
     EXPECT_TRUE(below->visible);
     EXPECT_TRUE(inView->visible);
-    list.state_.Rows.MoveRecord(0, 9);
+    State(list).Rows.MoveRecord(0, 9);
     list.Redraw();
     EXPECT_FALSE(below->visible);
     // An object given to a cell below the view is hidden by the next repaint.
@@ -222,14 +224,14 @@ TEST_F(RowTest, EmbeddedObjectsFollowTheirCells) {
 TEST_F(RowTest, EditorFollowsTheEditedRowOnly) {
     Columns({50, 60});
     Rows({"a,b", "c,d", "e,f"});
-    list.state_.Rows[0].Selected = platform::VTrue;
-    list.state_.Rows[2].Selected = platform::VTrue;
-    list.state_.EditorRow = 0;
-    list.state_.EditRow = 2; // a later press or release recorded another cell
+    State(list).Rows[0].Selected = platform::VTrue;
+    State(list).Rows[2].Selected = platform::VTrue;
+    State(list).EditorRow = 0;
+    State(list).EditRow = 2; // a later press or release recorded another cell
     list.txtEdit.Move(5, 40, 30, 12);
     list.txtEdit.Visible(true);
     list.Redraw();
-    EXPECT_EQ(list.txtEdit.Top(), static_cast<int>(list.state_.Rows[0].Top) + 1);
+    EXPECT_EQ(list.txtEdit.Top(), static_cast<int>(State(list).Rows[0].Top) + 1);
     list.VS.Value(1); // the edited row scrolls out: the editor stays where it was
     list.Redraw();
     EXPECT_EQ(list.txtEdit.Top(), 1);

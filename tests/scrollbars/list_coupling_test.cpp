@@ -1,6 +1,7 @@
 // The list's scroll coupling: ranges and needed flags from the content, the rows that fit,
 // the placement of the two bars, and TopIndex.
 #include "list_scroll_fixture.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(CouplingTest, DynamicRowsNeedTheVerticalBarFromTwoRowsAndCountRecordedHei
     list.HideColumnHeaders(VBool(true));
     AddRows(8);
     SizePx(300, 35);
-    for (auto& row : list.state_.Rows.records())
+    for (auto& row : State(list).Rows.records())
         row.Height = 10;
     EXPECT_EQ(Access::VisibleItems(list), 3);
     list.VS.Value(5);
@@ -178,11 +179,11 @@ TEST_F(CouplingTest, TopIndexStaysWithinTheRowsAndMayRaiseTheBarsMax) {
 
     list.VS.Max(3);
     site.notices.clear();
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     list.TopIndex(2);
     EXPECT_EQ(list.VS.Max(), max);
     EXPECT_EQ(site.notices, std::vector<std::string>{"TopIndex"});
-    EXPECT_EQ(list.state_.EffectCalls.CheckForRedraw, 1u);
+    EXPECT_EQ(EffectCallsOf(list).CheckForRedraw, 1u);
     ExpectNoReport();
 }
 

@@ -11,6 +11,7 @@
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/input.h"
 #include "dadaridoza/platform/message_box.h"
+#include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
 namespace {
@@ -37,7 +38,7 @@ class ListScrollingTest : public ::testing::Test {
             list.RowsAdd(-1, ",", "row " + std::to_string(r) + ",b,c,d,e,f,g,h");
         list.AutoCheckScroll(VBool(true));
         list.AutoRedraw(VBool(true));
-        list.state_.EffectCalls = {};
+        EffectCallsOf(list) = {};
     }
     void TearDown() override {
         list.SetEventSink(nullptr);
@@ -61,7 +62,7 @@ class ListScrollingTest : public ::testing::Test {
 TEST_F(ListScrollingTest, DraggingTheVerticalThumbScrollsRepaintsAndRaisesScroll) {
     ASSERT_TRUE(list.VS.Visible());
     ASSERT_EQ(list.VS.Max(), 4999);
-    const float firstRowTop = list.state_.Rows[0].Top; // where the top row is painted
+    const float firstRowTop = State(list).Rows[0].Top; // where the top row is painted
     int x = 0, y = 0;
     Centre(list.VS, list.VS.VScrollBar1(), x, y);
     host.MouseMove(list, x, y);
@@ -75,11 +76,11 @@ TEST_F(ListScrollingTest, DraggingTheVerticalThumbScrollsRepaintsAndRaisesScroll
     EXPECT_GT(top, 2000); // 100 of about 180 pixels of travel
     EXPECT_LT(top, 3500);
     EXPECT_EQ(scrollsWhileDragging, 10);
-    EXPECT_GE(list.state_.EffectCalls.Redraw, 10u);
+    EXPECT_GE(EffectCallsOf(list).Redraw, 10u);
     // The last repaint put the new top row right under the header.
-    EXPECT_EQ(list.state_.Rows[static_cast<std::size_t>(top)].Top, firstRowTop);
+    EXPECT_EQ(State(list).Rows[static_cast<std::size_t>(top)].Top, firstRowTop);
     EXPECT_GT(firstRowTop, 0.0f);
-    EXPECT_FALSE(list.state_.IsScrolling);
+    EXPECT_FALSE(State(list).IsScrolling);
     EXPECT_TRUE(reports.calls().empty());
 }
 
@@ -89,17 +90,17 @@ TEST_F(ListScrollingTest, ArrowsAndTheHorizontalThumbRepaintWithoutScrollEvents)
     Centre(list.VS, list.VS.VBtnDown1(), x, y);
     host.Click(list, platform::vbLeftButton, x, y);
     EXPECT_EQ(list.TopIndex(), 3);
-    EXPECT_GE(list.state_.EffectCalls.Redraw, 1u);
+    EXPECT_GE(EffectCallsOf(list).Redraw, 1u);
 
     ASSERT_TRUE(list.HS.Visible());
-    list.state_.EffectCalls = {};
+    EffectCallsOf(list) = {};
     Centre(list.HS, list.HS.HScrollBar1(), x, y);
     host.MouseMove(list, x, y);
     host.MouseDown(list, platform::vbLeftButton, x, y);
     host.MouseMove(list, x + 40, y);
     host.MouseUp(list, platform::vbLeftButton, x + 40, y);
     EXPECT_GT(list.HS.Value(), 0);
-    EXPECT_GE(list.state_.EffectCalls.Redraw, 2u);
+    EXPECT_GE(EffectCallsOf(list).Redraw, 2u);
     EXPECT_EQ(log.scrolls, 0);
 }
 
@@ -108,16 +109,16 @@ TEST_F(ListScrollingTest, RepaintsDuringTheYieldGiveUpAndTheHandlerRepaintsAfter
     bool scrollingSeen = false;
     std::uint32_t redrawsBefore = 0;
     platform::MessageLoop::Instance().PostCall([&] {
-        scrollingSeen = list.state_.IsScrolling;
-        redrawsBefore = list.state_.EffectCalls.Redraw;
+        scrollingSeen = State(list).IsScrolling;
+        redrawsBefore = EffectCallsOf(list).Redraw;
         list.Redraw();
     });
     list.VS.VBtnDown1().UC_MDown();
     list.VS.VBtnDown1().UC_MUp();
     EXPECT_TRUE(scrollingSeen);
-    EXPECT_FALSE(list.state_.IsScrolling);
+    EXPECT_FALSE(State(list).IsScrolling);
     EXPECT_EQ(list.TopIndex(), 1);
-    EXPECT_EQ(list.state_.EffectCalls.Redraw,
+    EXPECT_EQ(EffectCallsOf(list).Redraw,
               redrawsBefore + 2); // the abandoned one and the handler's
     EXPECT_EQ(log.scrolls, 0);
 }
