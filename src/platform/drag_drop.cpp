@@ -70,18 +70,24 @@ WindowHandle DragSession::FindTarget(WindowPoint screen) const {
     return 0;
 }
 
-void DragSession::SendOver(WindowHandle target, WindowPoint screen, std::int16_t button,
-                           std::int16_t shift, std::int16_t state, std::int32_t& effect) {
-    Window* w = Window::FromHandle(target);
-    if (!w) return;
-    const WindowPoint p = w->ScreenToClient(screen);
+OleDragArgs DragSession::TargetArgs(Window& target, WindowPoint screen, std::int16_t button,
+                                    std::int16_t shift, std::int32_t effect) const {
+    const WindowPoint p = target.ScreenToClient(screen);
     OleDragArgs args;
     args.Data = data_;
-    args.Effect = allowed_;
+    args.Effect = effect;
     args.Button = button;
     args.Shift = shift;
     args.X = static_cast<float>(p.X);
     args.Y = static_cast<float>(p.Y);
+    return args;
+}
+
+void DragSession::SendOver(WindowHandle target, WindowPoint screen, std::int16_t button,
+                           std::int16_t shift, std::int16_t state, std::int32_t& effect) {
+    Window* w = Window::FromHandle(target);
+    if (!w) return;
+    OleDragArgs args = TargetArgs(*w, screen, button, shift, allowed_);
     args.State = state;
     Notify(target, WM_OLEDRAGOVER, args);
     // An effect the source does not allow is none (the scroll bit may come with either).
@@ -117,14 +123,7 @@ std::int32_t DragSession::Drop(WindowPoint screen, std::int16_t button, std::int
     std::int32_t result = vbDropEffectNone;
     if (target_ && lastEffect_ != vbDropEffectNone) {
         if (Window* w = Window::FromHandle(target_)) {
-            const WindowPoint p = w->ScreenToClient(screen);
-            OleDragArgs args;
-            args.Data = data_;
-            args.Effect = lastEffect_;
-            args.Button = button;
-            args.Shift = shift;
-            args.X = static_cast<float>(p.X);
-            args.Y = static_cast<float>(p.Y);
+            OleDragArgs args = TargetArgs(*w, screen, button, shift, lastEffect_);
             Notify(target_, WM_OLEDRAGDROP, args);
             result = args.Effect & allowed_;
         }

@@ -115,6 +115,9 @@ class DragSession {
 
   private:
     WindowHandle FindTarget(WindowPoint screen) const;
+    // The arguments of a target notification at a screen point, in the target's pixels.
+    OleDragArgs TargetArgs(Window& target, WindowPoint screen, std::int16_t button,
+                           std::int16_t shift, std::int32_t effect) const;
     void SendOver(WindowHandle target, WindowPoint screen, std::int16_t button,
                   std::int16_t shift, std::int16_t state, std::int32_t& effect);
     void Complete(std::int32_t effect);
