@@ -49,9 +49,11 @@ TEST(DemoWindow, HeadlessScreenshotOfTheSession) {
     const std::string play = std::string(DADARIDOZA_DEMO_EXE) + " --script " +
                              DADARIDOZA_DEMO_SESSION + " --png " + session + " > /dev/null";
     ASSERT_EQ(std::system(play.c_str()), 0);
-    // The session scrolls List2: its rows no longer show where the first frame had them.
+    // The session edits row 4 of List1 and Ctrl-selects rows 5 and 8, so row 4 shows the
+    // selection; and it scrolls List2: its rows no longer show where the first frame had them.
     const PicturePtr first = LoadPicture(png), scrolled = LoadPicture(session);
-    EXPECT_EQ(FromPixel(scrolled->PixelAt(165, 87)), RGB(0x31, 0x6A, 0xC5));
+    EXPECT_EQ(FromPixel(scrolled->PixelAt(165, 101)), RGB(0x31, 0x6A, 0xC5));
+    EXPECT_NE(FromPixel(scrolled->PixelAt(165, 87)), RGB(0x31, 0x6A, 0xC5));
     bool differs = false;
     for (int y = 280; y < 520 && !differs; ++y)
         for (int x = 10; x < 860 && !differs; ++x)
