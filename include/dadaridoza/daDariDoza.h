@@ -217,7 +217,9 @@ public:
     void OLEGiveFeedback(std::int32_t& Effect, platform::VBool& DefaultCursors) override;
     void OLECompleteDrag(std::int32_t& Effect) override;
     // Shows the library's About box modally; a showing that fails is reported under "About".
+    // Containers know it by the standard About-box dispatch identifier.
     void About();
+    static constexpr std::int32_t DISPID_ABOUTBOX = -552;
 
     // The host's event sink (not owned); nullptr disconnects it.
     void SetEventSink(__daDariDoza* sink) noexcept { eventSink_ = sink; }

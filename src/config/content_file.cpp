@@ -320,7 +320,7 @@ VBool daDariDoza::ContentInput(const std::string& sFilename, VBool bReadItemProp
             const std::int32_t columnsNow = ColumnsCount();
             content::ContentReader reader(bytes);
             reader.Header();
-            content::CellRecord record;
+            content::ContentCellRecord record;
             std::string text, fontName, tag;
             StyleCache styles;
             bool missingReported = false;

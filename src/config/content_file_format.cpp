@@ -112,7 +112,7 @@ content::Header ContentReader::Header() {
     return h;
 }
 
-void ContentReader::Record(bool properties, CellRecord& out) {
+void ContentReader::Record(bool properties, ContentCellRecord& out) {
     out.text = Counted();
     if (!properties) return;
     out.enabled = Boolean();
@@ -144,7 +144,7 @@ content::Header CheckContentFile(std::string_view bytes) {
     // before the walk (R x C is formed in 64 bits and cannot overflow there).
     const std::size_t smallest = h.properties ? kSmallestRecordWithProperties : kSmallestRecord;
     if (static_cast<std::uint64_t>(records) > reader.Remaining() / smallest) PastEnd();
-    CellRecord record;
+    ContentCellRecord record;
     for (std::int64_t i = 0; i < records; ++i)
         reader.Record(h.properties, record);
     return h;

@@ -25,6 +25,7 @@ inline constexpr std::size_t kSmallestRecordWithProperties = 56;
 inline constexpr std::int32_t kErrInputPastEnd = 62;
 inline constexpr std::int32_t kErrBadFileFormat = 321;
 
+// The header of a ContentFile.
 struct Header {
     std::int16_t version = kVersion;
     std::int32_t rows = 0;
@@ -44,7 +45,7 @@ struct PictureField {
 };
 
 // One record as it stands in the file; the views point into the file's bytes.
-struct CellRecord {
+struct ContentCellRecord {
     std::string_view text;
     bool enabled = false, bold = false, italic = false, underline = false, strikethrough = false;
     float fontSize = 0;
@@ -82,7 +83,7 @@ class ContentReader {
     explicit ContentReader(std::string_view bytes) : bytes_(bytes) {}
     content::Header Header();
     // The text, and with properties the other fields, of the next record.
-    void Record(bool properties, CellRecord& out);
+    void Record(bool properties, ContentCellRecord& out);
     std::size_t Remaining() const noexcept { return bytes_.size() - pos_; }
 
   private:
