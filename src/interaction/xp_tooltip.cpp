@@ -228,36 +228,14 @@ void xpToolTip::Margin(std::int32_t Index, std::int32_t Value) {
 }
 
 std::int16_t xpToolTip::MaxTipWidth() {
-    Procedure p{"MaxTipWidth", kClassModule, kToolTipModule};
-    std::int16_t result = 0;
-    p.run([&] {
-        if (TipWindow_ == 0) return;
-        p.step(10, [&] {
-            result = LoWord2(static_cast<std::int32_t>(Send(TTM_GETMAXTIPWIDTH, 0, 0)));
-        });
-    });
-    return result;
+    return LoWord2(QueryTip("MaxTipWidth", TTM_GETMAXTIPWIDTH, 0));
 }
 
 void xpToolTip::MaxTipWidth(std::int16_t Width) {
-    Procedure p{"MaxTipWidth", kClassModule, kToolTipModule};
-    p.run([&] {
-        if (TipWindow_ == 0) return;
-        p.step(10, [&] { Send(TTM_SETMAXTIPWIDTH, 0, Width < 1 ? -1 : Width); });
-    });
+    CommandTip("MaxTipWidth", TTM_SETMAXTIPWIDTH, 0, Width < 1 ? -1 : Width);
 }
 
-std::int16_t xpToolTip::ToolCount() {
-    Procedure p{"ToolCount", kClassModule, kToolTipModule};
-    std::int16_t result = 0;
-    p.run([&] {
-        if (TipWindow_ == 0) return;
-        p.step(10, [&] {
-            result = LoWord2(static_cast<std::int32_t>(Send(TTM_GETTOOLCOUNT, 0, 0)));
-        });
-    });
-    return result;
-}
+std::int16_t xpToolTip::ToolCount() { return LoWord2(QueryTip("ToolCount", TTM_GETTOOLCOUNT, 0)); }
 
 std::string xpToolTip::ToolText(const ToolControl& Control) {
     Procedure p{"ToolText", kClassModule, kToolTipModule};

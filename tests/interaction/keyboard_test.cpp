@@ -35,12 +35,7 @@ TEST_F(KeyboardWheelTest, ArrowsMoveToTheNextEnabledRowWithoutWrapping) {
     };
     for (const ArrowCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int r = 1; r <= kRows; ++r) list->RowEnabled(r, VBool(true));
-        Disable(c.disabled);
-        list->ListIndex(-1);
-        list->TopIndex(0);
-        StartAt(c.start);
-        Forget();
+        StartCase(c.disabled, c.start);
         host.Key(c.key);
         EXPECT_EQ(list->ListIndex(), c.expected);
         const bool moved = c.expected != c.start;

@@ -118,6 +118,16 @@ protected:
     }
     // The current row without selecting anything else or scrolling.
     void StartAt(std::int32_t index) { State(*list).ListIndex = index; }
+    // Every row enabled but `disabled`, the view at the top, the current row `start`, and
+    // nothing recorded yet: the start of each case of the key and wheel tables.
+    void StartCase(const std::set<int>& disabled, std::int32_t start) {
+        for (int r = 1; r <= kRows; ++r) list->RowEnabled(r, VBool(true));
+        Disable(disabled);
+        list->ListIndex(-1);
+        list->TopIndex(0);
+        StartAt(start);
+        Forget();
+    }
 
     std::vector<int> Selected() const {
         std::vector<int> out;

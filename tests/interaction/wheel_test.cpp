@@ -103,12 +103,7 @@ TEST_F(KeyboardWheelTest, ListIndexModeMovesTheCurrentRowToTheNextEnabledRow) {
     list->WheelFunction(cWheelListIndex);
     for (const ListIndexCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int r = 1; r <= kRows; ++r) list->RowEnabled(r, VBool(true));
-        Disable(c.disabled);
-        list->ListIndex(-1);
-        list->TopIndex(0);
-        StartAt(c.start);
-        Forget();
+        StartCase(c.disabled, c.start);
         WheelBy(c.delta);
         EXPECT_EQ(State(*list).ListIndex, c.expected);
         if (c.expected != c.start) {
