@@ -15,6 +15,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,7 +30,10 @@ std::vector<std::uint32_t> OrderBy(const std::vector<std::string_view>& texts, C
     items.reserve(texts.size());
     for (std::size_t k = 0; k < texts.size(); ++k)
         items.push_back({convert(texts[k]), static_cast<std::uint32_t>(k)});
-    sorting::QuickSort<Descending>(items, 0, static_cast<std::int64_t>(items.size()) - 1);
+    if constexpr (std::is_same_v<Key, std::uint64_t>)
+        sorting::SortByOrderKeys<Descending>(items);
+    else
+        sorting::QuickSort<Descending>(items, 0, static_cast<std::int64_t>(items.size()) - 1);
     std::vector<std::uint32_t> order(items.size());
     for (std::size_t k = 0; k < items.size(); ++k)
         order[k] = items[k].row;

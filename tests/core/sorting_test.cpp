@@ -96,6 +96,37 @@ TEST(SortKeys, SubRangeOnly) {
     EXPECT_EQ(items[4].key, 5);
 }
 
+// The linear sort of packed keys must leave every element exactly where the partition sort
+// does: with distinct keys, with ties (its fallback), both ways, and with bytes that never
+// change (skipped passes).
+TEST(SortKeys, PackedKeysSortAsThePartitionDoes) {
+    std::mt19937 gen(11);
+    const std::vector<std::pair<std::size_t, std::uint64_t>> shapes = {
+        {63, 0}, {64, 0}, {1000, 0}, {5000, 0}, {5000, 40}, {70000, 3}, {70000, 0}};
+    for (auto [n, range] : shapes) {
+        std::vector<Keyed<std::uint64_t>> items;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::uint64_t key = range ? gen() % range : (std::uint64_t{gen()} << 32 | gen());
+            items.push_back({range ? key << 40 | 0xABCD : key, static_cast<std::uint32_t>(i)});
+        }
+        for (bool descending : {false, true}) {
+            auto expected = items, actual = items;
+            if (descending) {
+                QuickSort<true>(expected, 0, static_cast<std::int64_t>(n) - 1);
+                dadaridoza::sorting::SortByOrderKeys<true>(actual);
+            } else {
+                QuickSort<false>(expected, 0, static_cast<std::int64_t>(n) - 1);
+                dadaridoza::sorting::SortByOrderKeys<false>(actual);
+            }
+            for (std::size_t k = 0; k < n; ++k) {
+                ASSERT_EQ(actual[k].row, expected[k].row)
+                    << "n " << n << " range " << range << " descending " << descending << " at " << k;
+                ASSERT_EQ(actual[k].key, expected[k].key);
+            }
+        }
+    }
+}
+
 TEST(SortKeys, UnconvertibleNumbersOrderFirst) {
     NumberKey bad{false, 0}, low{true, -1e300}, high{true, 5};
     EXPECT_TRUE(bad < low);
