@@ -14,10 +14,10 @@
 namespace {
 
 using dadaridoza::daDariDoza;
-using dadaridoza::platform::Variant;
 using dadaridoza::bench::g_inUse;
 using dadaridoza::bench::g_peak;
 using dadaridoza::bench::RowTexts;
+using dadaridoza::platform::Variant;
 
 constexpr int kColumns = 5;
 

@@ -23,8 +23,11 @@ struct SitedList {
     explicit SitedList(std::int32_t rows) : form(bench::FormFor(rows)), list(bench::ListOn(form)) {
         // Keys in a scrambled order, so that each sort has work to do.
         bench::FillSited(list, rows,
-                         {.columns = 5, .columnPixels = 140, .firstColumnSorts = true,
-                          .fixedRows = true, .repaint = true},
+                         {.columns = 5,
+                          .columnPixels = 140,
+                          .firstColumnSorts = true,
+                          .fixedRows = true,
+                          .repaint = true},
                          [rows](std::int32_t r) {
                              return "Item " + std::to_string((r * 7919LL) % rows) +
                                     ",second,third,4711,fifth";

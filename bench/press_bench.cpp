@@ -21,8 +21,8 @@ struct SitedList {
     daDariDoza& list;
 
     explicit SitedList(std::int32_t rows) : form(bench::FormFor(rows)), list(bench::ListOn(form)) {
-        bench::FillSited(list, rows, {.columns = 5, .columnPixels = 140, .fixedRows = true,
-                                      .repaint = true},
+        bench::FillSited(list, rows,
+                         {.columns = 5, .columnPixels = 140, .fixedRows = true, .repaint = true},
                          [](std::int32_t r) {
                              return "Item " + std::to_string(r) + ",second,third,4711,fifth";
                          });
@@ -66,7 +66,8 @@ void BM_PressHitTestOnly(benchmark::State& state) {
     SitedList& s = ListOf(static_cast<std::int32_t>(state.range(0)));
     s.list.TopIndex(static_cast<std::int32_t>(state.range(0) / 2));
     s.list.Redraw();
-    const int y = static_cast<int>(State(s.list).Rows[static_cast<std::size_t>(s.list.TopIndex())].Top) + 4;
+    const int y =
+        static_cast<int>(State(s.list).Rows[static_cast<std::size_t>(s.list.TopIndex())].Top) + 4;
     for (auto _ : state) {
         s.host.Advance(1000);
         s.host.Click(s.list, platform::vbLeftButton, 760, y);

@@ -28,8 +28,7 @@ struct SitedList {
     explicit SitedList(std::int32_t rows) : form(bench::FormFor(rows)), list(bench::ListOn(form)) {
         bench::FillSited(list, rows, {.columns = 6, .columnPixels = 130, .events = &events},
                          [](std::int32_t r) {
-                             return "Item " + std::to_string(r) +
-                                    ",second,third,4711,fifth,sixth";
+                             return "Item " + std::to_string(r) + ",second,third,4711,fifth,sixth";
                          });
     }
     // The middle of the thumb, in the list's pixels.

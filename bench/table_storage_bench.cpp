@@ -25,16 +25,16 @@
 namespace {
 
 using namespace dadaridoza;
-using platform::Variant;
 using bench::g_inUse;
+using platform::Variant;
 
 constexpr int kColumns = 5;
 constexpr int kRows = 1'000'000;
 
 // Row r: a number in random order (the sort key), then four short texts.
 struct Texts {
-    std::vector<std::string> lines;               // as RowsAdd gets them
-    std::vector<std::vector<std::string>> cells;  // [column][row]
+    std::vector<std::string> lines;              // as RowsAdd gets them
+    std::vector<std::vector<std::string>> cells; // [column][row]
 };
 
 const Texts& TheTexts() {
@@ -161,7 +161,11 @@ void BM_List_RowsClear(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_List_RowsClear)->ArgName("sorted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_List_RowsClear)
+    ->ArgName("sorted")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
 // ---- the baseline: the same texts in one std::vector<std::string> per column ---------------
@@ -250,7 +254,11 @@ void BM_Plain_Clear(benchmark::State& state) {
         benchmark::DoNotOptimize(plain);
     }
 }
-BENCHMARK(BM_Plain_Clear)->ArgName("sorted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Plain_Clear)
+    ->ArgName("sorted")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
 } // namespace

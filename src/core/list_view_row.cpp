@@ -36,11 +36,10 @@ struct CellArena::Block {
     std::size_t unused;
 };
 
-
 namespace {
 
 void FreeBlock(void* block) noexcept {
-    ::operator delete(block, std::align_val_t{CellArena::kCellRegionBytes});
+    ::operator delete (block, std::align_val_t{CellArena::kCellRegionBytes});
 }
 
 } // namespace
@@ -61,7 +60,7 @@ ListViewItem* CellArena::Allocate(std::size_t n) {
     if (!block_ || static_cast<std::size_t>(regionEnd_ - next_) < bytes) {
         if (!block_ || !nextRegion()) {
             const std::size_t size = nextBytes_;
-            void* raw = ::operator new(size, std::align_val_t{kCellRegionBytes});
+            void* raw = ::operator new (size, std::align_val_t{kCellRegionBytes});
             Drop();
             block_ = new (raw) Block{nullptr, 1, size, 0};
             block_->self = block_;

@@ -6,8 +6,8 @@
 
 #include "core/procedure.h"
 #include "core/sorting.h"
-#include "dadaridoza/platform/ascii_text.h"
 #include "dadaridoza/Error.h"
+#include "dadaridoza/platform/ascii_text.h"
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/locale.h"
 
@@ -42,8 +42,8 @@ std::vector<std::uint32_t> OrderBy(const std::vector<std::string_view>& texts, C
 
 } // namespace
 
-// ItemText(row, column), as a view: straight from the cell when the row holds it, else through ItemText,
-// which reports why there is none.
+// ItemText(row, column), as a view: straight from the cell when the row holds it, else through
+// ItemText, which reports why there is none.
 std::string_view daDariDoza::SortText(std::int64_t row, std::int32_t column,
                                       std::deque<std::string>& spare) {
     const RowTable& rows = state_.Rows;
@@ -137,8 +137,7 @@ bool daDariDoza::QuickSortDesc(RowTable& rows, std::int32_t column, cSortType so
 
 bool daDariDoza::SortRowRange(bool descending, RowTable& rows, std::int32_t column,
                               cSortType sortType, const platform::Variant& first,
-                              const platform::Variant& last,
-                              std::vector<std::string_view>* texts) {
+                              const platform::Variant& last, std::vector<std::string_view>* texts) {
     Procedure p{descending ? "QuickSortDesc" : "QuickSortAsc", kUserControl, kListModule};
     bool sorted = false;
     p.run([&] {

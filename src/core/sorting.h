@@ -119,12 +119,30 @@ void QuickSort(std::vector<Keyed<Key>>& items, std::int64_t first, std::int64_t 
 // keys are equal the sorted order is the only one, and a byte-wise radix sort finds it in a
 // few linear passes (a byte that is the same in every key costs no pass). Equal keys would be
 // left in their original order there, which is not where the partition leaves them, so when
-// any turn up the original order is put back and the partition sort does the work.
+// any turn up the original order is put back and the partition sort does the work. The
+// elements' rows must be their positions, as the sort's callers number them.
 template <bool Descending> void SortByOrderKeys(std::vector<Keyed<std::uint64_t>>& items) {
     const std::size_t n = items.size();
     if (n < 2) return;
     if (n < 64 || n > UINT32_MAX) {
         QuickSort<Descending>(items, 0, static_cast<std::int64_t>(n) - 1);
+        return;
+    }
+    // The fallback below finds each element's first position from its row, so elements
+    // numbered otherwise go to the partition sort straight away.
+    for (std::size_t k = 0; k < n; ++k)
+        if (items[k].row != k) {
+            QuickSort<Descending>(items, 0, static_cast<std::int64_t>(n) - 1);
+            return;
+        }
+    // Keys that already rise (or fall) strictly have one order: no pass is needed.
+    bool rising = true, falling = true;
+    for (std::size_t k = 1; k < n && (rising || falling); ++k) {
+        rising = rising && items[k - 1].key < items[k].key;
+        falling = falling && items[k - 1].key > items[k].key;
+    }
+    if (rising || falling) {
+        if (rising == Descending) std::reverse(items.begin(), items.end());
         return;
     }
     std::vector<std::array<std::uint32_t, 256>> counts(8);

@@ -16,7 +16,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <limits>
 #include <vector>
 
 #include "support/list_test_access.h"
@@ -109,21 +108,31 @@ TEST(SortKeys, PackedKeysSortAsThePartitionDoes) {
             std::uint64_t key = range ? gen() % range : (std::uint64_t{gen()} << 32 | gen());
             items.push_back({range ? key << 40 | 0xABCD : key, static_cast<std::uint32_t>(i)});
         }
-        for (bool descending : {false, true}) {
-            auto expected = items, actual = items;
-            if (descending) {
-                QuickSort<true>(expected, 0, static_cast<std::int64_t>(n) - 1);
-                dadaridoza::sorting::SortByOrderKeys<true>(actual);
-            } else {
-                QuickSort<false>(expected, 0, static_cast<std::int64_t>(n) - 1);
-                dadaridoza::sorting::SortByOrderKeys<false>(actual);
+        // As made, then already rising and already falling.
+        for (int arrangement = 0; arrangement < 3; ++arrangement)
+            for (bool descending : {false, true}) {
+                auto start = items;
+                if (arrangement > 0)
+                    std::stable_sort(start.begin(), start.end(), [&](const auto& a, const auto& b) {
+                        return arrangement == 1 ? a.key < b.key : b.key < a.key;
+                    });
+                for (std::size_t k = 0; k < n; ++k)
+                    start[k].row = static_cast<std::uint32_t>(k);
+                auto expected = start, actual = start;
+                if (descending) {
+                    QuickSort<true>(expected, 0, static_cast<std::int64_t>(n) - 1);
+                    dadaridoza::sorting::SortByOrderKeys<true>(actual);
+                } else {
+                    QuickSort<false>(expected, 0, static_cast<std::int64_t>(n) - 1);
+                    dadaridoza::sorting::SortByOrderKeys<false>(actual);
+                }
+                for (std::size_t k = 0; k < n; ++k) {
+                    ASSERT_EQ(actual[k].row, expected[k].row)
+                        << "n " << n << " range " << range << " arrangement " << arrangement
+                        << " descending " << descending << " at " << k;
+                    ASSERT_EQ(actual[k].key, expected[k].key);
+                }
             }
-            for (std::size_t k = 0; k < n; ++k) {
-                ASSERT_EQ(actual[k].row, expected[k].row)
-                    << "n " << n << " range " << range << " descending " << descending << " at " << k;
-                ASSERT_EQ(actual[k].key, expected[k].key);
-            }
-        }
     }
 }
 
@@ -138,14 +147,23 @@ TEST(SortKeys, UnconvertibleNumbersOrderFirst) {
 // The integer form of a number key must order and tie exactly as the key itself.
 TEST(SortKeys, IntegerFormOrdersAndTiesAsTheNumberKey) {
     const double inf = std::numeric_limits<double>::infinity();
-    const std::vector<NumberKey> keys = {
-        {false, 0},   {false, 7},  {true, -inf},   {true, -1e300}, {true, -2.5},
-        {true, -1e-310}, {true, -0.0}, {true, 0.0}, {true, 1e-310}, {true, 1},
-        {true, 1.0000000000000002}, {true, 1e300}, {true, inf}};
+    const std::vector<NumberKey> keys = {{false, 0},
+                                         {false, 7},
+                                         {true, -inf},
+                                         {true, -1e300},
+                                         {true, -2.5},
+                                         {true, -1e-310},
+                                         {true, -0.0},
+                                         {true, 0.0},
+                                         {true, 1e-310},
+                                         {true, 1},
+                                         {true, 1.0000000000000002},
+                                         {true, 1e300},
+                                         {true, inf}};
     for (const NumberKey& a : keys)
         for (const NumberKey& b : keys) {
-            SCOPED_TRACE(testing::Message() << a.valid << "/" << a.value << " vs " << b.valid
-                                            << "/" << b.value);
+            SCOPED_TRACE(testing::Message()
+                         << a.valid << "/" << a.value << " vs " << b.valid << "/" << b.value);
             EXPECT_EQ(a < b, NumberOrderKey(a) < NumberOrderKey(b));
             EXPECT_EQ(!(a < b) && !(b < a), NumberOrderKey(a) == NumberOrderKey(b));
         }
