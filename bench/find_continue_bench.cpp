@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "dadaridoza/FindResults.h"
-#include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/locale.h"
-#include "support/list_test_access.h"
 
 namespace {
 
@@ -26,12 +25,7 @@ constexpr int kColumns = 5;
 // A number in the first column (the sort key), short item names in the others.
 std::unique_ptr<daDariDoza> MakeList() {
     platform::Locale::SetCurrent(platform::Locale::EnUS());
-    auto list = std::make_unique<daDariDoza>();
-    list->InitProperties();
-    State(*list).AutoRedraw = platform::VFalse;
-    State(*list).AutoCheckScroll = platform::VFalse;
-    for (int c = 1; c <= kColumns; ++c)
-        list->ColumnsAdd("c" + std::to_string(c));
+    auto list = bench::NewOffScreenList(kColumns, "c");
     State(*list).Rows.Reserve(kRows);
     std::mt19937 random(99);
     std::string line;

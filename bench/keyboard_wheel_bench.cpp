@@ -4,45 +4,26 @@
 // and one repaint when it moves the current row, whatever rows it passes.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
-#include "dadaridoza/daDariDoza.h"
-#include "dadaridoza/platform/container.h"
-#include "dadaridoza/platform/font.h"
+#include "bench_support.h"
 #include "dadaridoza/platform/input.h"
 #include "dadaridoza/platform/keys.h"
-#include "support/list_test_access.h"
 
 namespace {
 
 using namespace dadaridoza;
-
-// The one host of every list: a host takes over the message loop when it is made.
-platform::Container& Host() {
-    static platform::Container host;
-    return host;
-}
 
 // One list of 800 x 600 pixels per size, made once: the filling is slow.
 struct SitedList {
     platform::Form& form;
     daDariDoza& list;
 
-    explicit SitedList(std::int32_t rows)
-        : form(Host().AddForm("F" + std::to_string(rows), 820, 620)),
-          list(form.AddControl<daDariDoza>("List1", 0, 0, 800 * 15.0, 600 * 15.0)) {
-        list.AutoRedraw(platform::VFalse);
-        list.AutoCheckScroll(platform::VFalse);
-        list.DefaultItemFont(platform::Font::Create("DejaVu Sans", 8.25f));
-        for (int c = 1; c <= 4; ++c)
-            list.ColumnsAdd("Column " + std::to_string(c), nullptr, nullptr, nullptr, cColumnLeft,
-                            150 * 15);
-        for (std::int32_t r = 0; r < rows; ++r)
-            list.RowsAdd(-1, ",", "Item " + std::to_string(r) + ",second,third,4711");
-        list.CheckScroll();
-        list.AutoRedraw(platform::VTrue);
+    explicit SitedList(std::int32_t rows) : form(bench::FormFor(rows)), list(bench::ListOn(form)) {
+        bench::FillSited(list, rows, {.columns = 4, .columnPixels = 150}, [](std::int32_t r) {
+            return "Item " + std::to_string(r) + ",second,third,4711";
+        });
     }
 
     void Key(std::int16_t code) {
@@ -57,10 +38,7 @@ struct SitedList {
 };
 
 SitedList& ListOf(std::int32_t rows) {
-    static std::map<std::int32_t, std::unique_ptr<SitedList>> lists;
-    auto& slot = lists[rows];
-    if (!slot) slot = std::make_unique<SitedList>(rows);
-    return *slot;
+    return bench::OnePerSize<SitedList>(rows);
 }
 
 // Down, then Up: two keys per iteration, each moving the current row in the middle of the list.

@@ -4,102 +4,25 @@
 // its peak.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
-#include "dadaridoza/daDariDoza.h"
-#include "dadaridoza/platform/font.h"
-#include "support/list_test_access.h"
-
-// Heap accounting for the whole program: bytes in use (as malloc hands them out) and the
-// high-water mark since the last reset.
-namespace {
-std::atomic<long long> g_inUse{0};
-std::atomic<long long> g_peak{0};
-
-void Count(long long delta) {
-    const long long now = g_inUse.fetch_add(delta, std::memory_order_relaxed) + delta;
-    long long peak = g_peak.load(std::memory_order_relaxed);
-    while (now > peak && !g_peak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
-    }
-}
-void* Allocate(std::size_t n) {
-    void* p = std::malloc(n ? n : 1);
-    if (!p) throw std::bad_alloc();
-    Count(static_cast<long long>(malloc_usable_size(p)));
-    return p;
-}
-void Release(void* p) noexcept {
-    if (!p) return;
-    Count(-static_cast<long long>(malloc_usable_size(p)));
-    std::free(p);
-}
-} // namespace
-
-void* operator new(std::size_t n) {
-    return Allocate(n);
-}
-void* operator new[](std::size_t n) {
-    return Allocate(n);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
-// The table's cell blocks come aligned.
-void* operator new(std::size_t n, std::align_val_t a) {
-    void* p = std::aligned_alloc(static_cast<std::size_t>(a),
-                                 (n + static_cast<std::size_t>(a) - 1) &
-                                     ~(static_cast<std::size_t>(a) - 1));
-    if (!p) throw std::bad_alloc();
-    Count(static_cast<long long>(malloc_usable_size(p)));
-    return p;
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    Release(p);
-}
+#define DADARIDOZA_BENCH_COUNT_HEAP
+#include "bench_support.h"
 
 namespace {
 
 using dadaridoza::daDariDoza;
+using dadaridoza::bench::g_inUse;
+using dadaridoza::bench::g_peak;
+using dadaridoza::bench::RowTexts;
 using dadaridoza::platform::Variant;
 
 constexpr int kColumns = 5;
 
-const std::vector<std::string>& RowTexts(std::size_t rows) {
-    static std::vector<std::string> texts;
-    while (texts.size() < rows) {
-        const std::string n = std::to_string(texts.size());
-        std::string line;
-        for (int c = 0; c < kColumns; ++c)
-            line += (c ? "," : "") + ("r" + n + "c" + std::to_string(c));
-        texts.push_back(std::move(line));
-    }
-    return texts;
-}
-
 void Prepare(daDariDoza& list) {
-    list.InitProperties();
-    State(list).AutoRedraw = dadaridoza::platform::VFalse;
-    State(list).AutoCheckScroll = dadaridoza::platform::VFalse;
-    for (int c = 1; c <= kColumns; ++c)
-        list.ColumnsAdd("column " + std::to_string(c));
+    dadaridoza::bench::PrepareOffScreen(list, kColumns);
 }
 
 void Fill(daDariDoza& list, std::size_t rows) {

@@ -4,50 +4,34 @@
 // the column as text (the sort's own figures: sort_find_bench) and repaints once.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
-#include "dadaridoza/daDariDoza.h"
-#include "dadaridoza/platform/container.h"
-#include "dadaridoza/platform/font.h"
+#include "bench_support.h"
 #include "dadaridoza/platform/input.h"
-#include "support/list_test_access.h"
 
 namespace {
 
 using namespace dadaridoza;
 
-platform::Container& Host() {
-    static platform::Container host;
-    return host;
-}
-
 // One list of 800 x 600 pixels per size, five columns of 140 pixels, the first sortable.
 struct SitedList {
-    platform::Container& host = Host();
+    platform::Container& host = bench::Host();
     platform::Form& form;
     daDariDoza& list;
 
-    explicit SitedList(std::int32_t rows)
-        : form(host.AddForm("F" + std::to_string(rows), 820, 620)),
-          list(form.AddControl<daDariDoza>("List1", 0, 0, 800 * 15.0, 600 * 15.0)) {
-        list.AutoRedraw(platform::VFalse);
-        list.AutoCheckScroll(platform::VFalse);
-        list.DefaultItemFont(platform::Font::Create("DejaVu Sans", 8.25f));
-        list.RowsDynamic(platform::VFalse);
-        list.RowHeight(18 * 15);
-        for (int c = 1; c <= 5; ++c)
-            list.ColumnsAdd("Column " + std::to_string(c), nullptr, nullptr, nullptr, cColumnLeft,
-                            140 * 15, platform::VBool(c == 1));
+    explicit SitedList(std::int32_t rows) : form(bench::FormFor(rows)), list(bench::ListOn(form)) {
         // Keys in a scrambled order, so that each sort has work to do.
-        for (std::int32_t r = 0; r < rows; ++r)
-            list.RowsAdd(-1, ",",
-                         "Item " + std::to_string((r * 7919LL) % rows) +
-                             ",second,third,4711,fifth");
-        list.CheckScroll();
-        list.AutoRedraw(platform::VTrue);
-        list.Redraw();
+        bench::FillSited(list, rows,
+                         {.columns = 5,
+                          .columnPixels = 140,
+                          .firstColumnSorts = true,
+                          .fixedRows = true,
+                          .repaint = true},
+                         [rows](std::int32_t r) {
+                             return "Item " + std::to_string((r * 7919LL) % rows) +
+                                    ",second,third,4711,fifth";
+                         });
         // The pointer rests on the list, so the hover timer has seen it.
         host.MouseMove(list, 70, 8);
         host.Advance(20);
@@ -55,10 +39,7 @@ struct SitedList {
 };
 
 SitedList& ListOf(std::int32_t rows) {
-    static std::map<std::int32_t, std::unique_ptr<SitedList>> lists;
-    auto& slot = lists[rows];
-    if (!slot) slot = std::make_unique<SitedList>(rows);
-    return *slot;
+    return bench::OnePerSize<SitedList>(rows);
 }
 
 // range(0): rows. Moves to and fro over the first two headers.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dadaridoza/daDariDoza.h"
+#include "bench_support.h"
 #include "dadaridoza/platform/surface.h"
 #include "dadaridoza/platform/window.h"
 
@@ -20,17 +20,7 @@ using namespace dadaridoza;
 
 constexpr int kColumns = 5;
 
-const std::vector<std::string>& RowTexts(std::size_t rows) {
-    static std::vector<std::string> texts;
-    while (texts.size() < rows) {
-        const std::string n = std::to_string(texts.size());
-        std::string line;
-        for (int c = 0; c < kColumns; ++c)
-            line += (c ? "," : "") + ("r" + n + "c" + std::to_string(c));
-        texts.push_back(std::move(line));
-    }
-    return texts;
-}
+using bench::RowTexts;
 
 std::unique_ptr<daDariDoza> NewList(bool automatic) {
     auto list = std::make_unique<daDariDoza>();

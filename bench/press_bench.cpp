@@ -4,48 +4,28 @@
 // 1,000 rows as for 1,000,000. A Shift press that selects every row is one pass more.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
-#include "dadaridoza/daDariDoza.h"
-#include "dadaridoza/platform/container.h"
-#include "dadaridoza/platform/font.h"
+#include "bench_support.h"
 #include "dadaridoza/platform/input.h"
-#include "support/list_test_access.h"
 
 namespace {
 
 using namespace dadaridoza;
 
-// The one host of every list: a host takes over the message loop when it is made.
-platform::Container& Host() {
-    static platform::Container host;
-    return host;
-}
-
 // One list of 800 x 600 pixels per size, on a form of its own; made once, the filling is slow.
 struct SitedList {
-    platform::Container& host = Host();
+    platform::Container& host = bench::Host();
     platform::Form& form;
     daDariDoza& list;
 
-    explicit SitedList(std::int32_t rows)
-        : form(host.AddForm("F" + std::to_string(rows), 820, 620)),
-          list(form.AddControl<daDariDoza>("List1", 0, 0, 800 * 15.0, 600 * 15.0)) {
-        list.AutoRedraw(platform::VFalse);
-        list.AutoCheckScroll(platform::VFalse);
-        list.DefaultItemFont(platform::Font::Create("DejaVu Sans", 8.25f));
-        list.RowsDynamic(platform::VFalse);
-        list.RowHeight(18 * 15);
-        for (int c = 1; c <= 5; ++c)
-            list.ColumnsAdd("Column " + std::to_string(c), nullptr, nullptr, nullptr, cColumnLeft,
-                            140 * 15);
-        for (std::int32_t r = 0; r < rows; ++r)
-            list.RowsAdd(-1, ",", "Item " + std::to_string(r) + ",second,third,4711,fifth");
-        list.CheckScroll();
-        list.AutoRedraw(platform::VTrue);
-        list.Redraw();
+    explicit SitedList(std::int32_t rows) : form(bench::FormFor(rows)), list(bench::ListOn(form)) {
+        bench::FillSited(list, rows,
+                         {.columns = 5, .columnPixels = 140, .fixedRows = true, .repaint = true},
+                         [](std::int32_t r) {
+                             return "Item " + std::to_string(r) + ",second,third,4711,fifth";
+                         });
     }
     // A press and release on the visible row `row` of the view (from 0), second column.
     void Click(int row, std::int16_t shift = 0) {
@@ -57,10 +37,7 @@ struct SitedList {
 };
 
 SitedList& ListOf(std::int32_t rows) {
-    static std::map<std::int32_t, std::unique_ptr<SitedList>> lists;
-    auto& slot = lists[rows];
-    if (!slot) slot = std::make_unique<SitedList>(rows);
-    return *slot;
+    return bench::OnePerSize<SitedList>(rows);
 }
 
 // range(0): rows; range(1): 0 the top of the list, 1 its middle.
@@ -89,7 +66,8 @@ void BM_PressHitTestOnly(benchmark::State& state) {
     SitedList& s = ListOf(static_cast<std::int32_t>(state.range(0)));
     s.list.TopIndex(static_cast<std::int32_t>(state.range(0) / 2));
     s.list.Redraw();
-    const int y = static_cast<int>(State(s.list).Rows[static_cast<std::size_t>(s.list.TopIndex())].Top) + 4;
+    const int y =
+        static_cast<int>(State(s.list).Rows[static_cast<std::size_t>(s.list.TopIndex())].Top) + 4;
     for (auto _ : state) {
         s.host.Advance(1000);
         s.host.Click(s.list, platform::vbLeftButton, 760, y);

@@ -3,13 +3,10 @@
 // repaint of the visible rows, the same for 1,000 rows as for 1,000,000.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
-#include "dadaridoza/daDariDoza.h"
-#include "dadaridoza/platform/container.h"
-#include "dadaridoza/platform/font.h"
+#include "bench_support.h"
 #include "dadaridoza/platform/input.h"
 
 namespace {
@@ -21,33 +18,18 @@ struct ScrollCount : __daDariDoza {
     void Scroll() override { ++scrolls; }
 };
 
-// The one host of every list: a host takes over the message loop when it is made.
-platform::Container& Host() {
-    static platform::Container host;
-    return host;
-}
-
 // One list of 800 x 600 pixels per size, on a form of its own; made once, the filling is slow.
 struct SitedList {
-    platform::Container& host = Host();
+    platform::Container& host = bench::Host();
     platform::Form& form;
     daDariDoza& list;
     ScrollCount events;
 
-    explicit SitedList(std::int32_t rows)
-        : form(host.AddForm("F" + std::to_string(rows), 820, 620)),
-          list(form.AddControl<daDariDoza>("List1", 0, 0, 800 * 15.0, 600 * 15.0)) {
-        list.SetEventSink(&events);
-        list.AutoRedraw(platform::VFalse);
-        list.AutoCheckScroll(platform::VFalse);
-        list.DefaultItemFont(platform::Font::Create("DejaVu Sans", 8.25f));
-        for (int c = 1; c <= 6; ++c)
-            list.ColumnsAdd("Column " + std::to_string(c), nullptr, nullptr, nullptr, cColumnLeft,
-                            130 * 15);
-        for (std::int32_t r = 0; r < rows; ++r)
-            list.RowsAdd(-1, ",", "Item " + std::to_string(r) + ",second,third,4711,fifth,sixth");
-        list.CheckScroll();
-        list.AutoRedraw(platform::VTrue);
+    explicit SitedList(std::int32_t rows) : form(bench::FormFor(rows)), list(bench::ListOn(form)) {
+        bench::FillSited(list, rows, {.columns = 6, .columnPixels = 130, .events = &events},
+                         [](std::int32_t r) {
+                             return "Item " + std::to_string(r) + ",second,third,4711,fifth,sixth";
+                         });
     }
     // The middle of the thumb, in the list's pixels.
     void ThumbCentre(int& x, int& y) {
@@ -59,10 +41,7 @@ struct SitedList {
 };
 
 SitedList& ListOf(std::int32_t rows) {
-    static std::map<std::int32_t, std::unique_ptr<SitedList>> lists;
-    auto& slot = lists[rows];
-    if (!slot) slot = std::make_unique<SitedList>(rows);
-    return *slot;
+    return bench::OnePerSize<SitedList>(rows);
 }
 
 // One repaint of the visible rows, from the middle of the list.

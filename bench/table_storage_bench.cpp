@@ -5,7 +5,6 @@
 // the columns), read and cleared the same way. The baselines are the limit to compare with.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,67 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/locale.h"
-#include "support/list_test_access.h"
 
-// Heap accounting for the whole program: bytes in use as malloc hands them out.
-namespace {
-std::atomic<long long> g_inUse{0};
-
-void Count(long long delta) {
-    g_inUse.fetch_add(delta, std::memory_order_relaxed);
-}
-void* Allocate(std::size_t n) {
-    void* p = std::malloc(n ? n : 1);
-    if (!p) throw std::bad_alloc();
-    Count(static_cast<long long>(malloc_usable_size(p)));
-    return p;
-}
-void Release(void* p) noexcept {
-    if (!p) return;
-    g_inUse.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
-    std::free(p);
-}
-} // namespace
-
-void* operator new(std::size_t n) {
-    return Allocate(n);
-}
-void* operator new[](std::size_t n) {
-    return Allocate(n);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
-// The table's cell blocks come aligned.
-void* operator new(std::size_t n, std::align_val_t a) {
-    void* p = std::aligned_alloc(static_cast<std::size_t>(a),
-                                 (n + static_cast<std::size_t>(a) - 1) &
-                                     ~(static_cast<std::size_t>(a) - 1));
-    if (!p) throw std::bad_alloc();
-    Count(static_cast<long long>(malloc_usable_size(p)));
-    return p;
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    Release(p);
-}
+#define DADARIDOZA_BENCH_COUNT_HEAP
+#include "bench_support.h"
 
 namespace {
 
 using namespace dadaridoza;
+using bench::g_inUse;
 using platform::Variant;
 
 constexpr int kColumns = 5;
@@ -86,8 +33,8 @@ constexpr int kRows = 1'000'000;
 
 // Row r: a number in random order (the sort key), then four short texts.
 struct Texts {
-    std::vector<std::string> lines;               // as RowsAdd gets them
-    std::vector<std::vector<std::string>> cells;  // [column][row]
+    std::vector<std::string> lines;              // as RowsAdd gets them
+    std::vector<std::vector<std::string>> cells; // [column][row]
 };
 
 const Texts& TheTexts() {
@@ -115,13 +62,7 @@ const Texts& TheTexts() {
 }
 
 std::unique_ptr<daDariDoza> NewList() {
-    auto list = std::make_unique<daDariDoza>();
-    list->InitProperties();
-    State(*list).AutoRedraw = platform::VFalse;
-    State(*list).AutoCheckScroll = platform::VFalse;
-    for (int c = 1; c <= kColumns; ++c)
-        list->ColumnsAdd("column " + std::to_string(c));
-    return list;
+    return bench::NewOffScreenList(kColumns);
 }
 
 void Fill(daDariDoza& list) {
@@ -220,7 +161,11 @@ void BM_List_RowsClear(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_List_RowsClear)->ArgName("sorted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_List_RowsClear)
+    ->ArgName("sorted")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
 // ---- the baseline: the same texts in one std::vector<std::string> per column ---------------
@@ -309,7 +254,11 @@ void BM_Plain_Clear(benchmark::State& state) {
         benchmark::DoNotOptimize(plain);
     }
 }
-BENCHMARK(BM_Plain_Clear)->ArgName("sorted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Plain_Clear)
+    ->ArgName("sorted")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "dadaridoza/platform/errors.h"
@@ -35,11 +36,10 @@ struct CellArena::Block {
     std::size_t unused;
 };
 
-
 namespace {
 
 void FreeBlock(void* block) noexcept {
-    ::operator delete(block, std::align_val_t{CellArena::kCellRegionBytes});
+    ::operator delete (block, std::align_val_t{CellArena::kCellRegionBytes});
 }
 
 } // namespace
@@ -60,7 +60,7 @@ ListViewItem* CellArena::Allocate(std::size_t n) {
     if (!block_ || static_cast<std::size_t>(regionEnd_ - next_) < bytes) {
         if (!block_ || !nextRegion()) {
             const std::size_t size = nextBytes_;
-            void* raw = ::operator new(size, std::align_val_t{kCellRegionBytes});
+            void* raw = ::operator new (size, std::align_val_t{kCellRegionBytes});
             Drop();
             block_ = new (raw) Block{nullptr, 1, size, 0};
             block_->self = block_;
@@ -272,9 +272,10 @@ void CopyFlags(const ListViewRow& from, ListViewRow& to) noexcept {
     to.Top = from.Top;
 }
 
-void MoveAssignCells(ListViewItem* from, std::size_t n, ListViewItem* to) noexcept {
-    for (std::size_t i = 0; i < n; ++i)
-        to[i] = std::move(from[i]);
+// A cell holds no pointer into itself, so a permutation of the cells among slices moves
+// their bytes: nothing is made or destroyed, and no cell is ever left in a moved-from state.
+void RelocateCells(const ListViewItem* from, std::size_t bytes, void* to) noexcept {
+    std::memcpy(to, static_cast<const void*>(from), bytes);
 }
 
 } // namespace
@@ -313,9 +314,9 @@ bool RowTable::reorderInPlace(std::size_t first, const std::vector<std::uint32_t
         }
     }
 
-    std::unique_ptr<ListViewItem[]> held(new ListViewItem[cells]);
-    ListViewRow heldFlags;
     const std::size_t cellBytes = cells * sizeof(ListViewItem);
+    std::unique_ptr<unsigned char[]> held(new unsigned char[cellBytes]);
+    ListViewRow heldFlags;
     constexpr std::size_t kRecordAhead = 16, kCellsAhead = 8;
     auto row = [&](std::size_t k) -> ListViewRow& { return rows_[first + k]; };
     std::size_t i = 0;
@@ -323,7 +324,7 @@ bool RowTable::reorderInPlace(std::size_t first, const std::vector<std::uint32_t
         // Position k receives what stood at order[k], the next position of its cycle; the
         // last one receives what stood at the first.
         std::size_t k = cycles[i++];
-        MoveAssignCells(row(k).Items.data(), cells, held.get());
+        RelocateCells(row(k).Items.data(), cellBytes, held.get());
         CopyFlags(row(k), heldFlags);
         for (;; ++i) {
             // The record far ahead, then its cells (their address is in it) nearer.
@@ -337,12 +338,12 @@ bool RowTable::reorderInPlace(std::size_t first, const std::vector<std::uint32_t
             }
             const std::uint32_t from = cycles[i];
             if (from == kEnd) break;
-            MoveAssignCells(row(from).Items.data(), cells, row(k).Items.data());
+            RelocateCells(row(from).Items.data(), cellBytes, row(k).Items.data());
             CopyFlags(row(from), row(k));
             k = from;
         }
         ++i;
-        MoveAssignCells(held.get(), cells, row(k).Items.data());
+        std::memcpy(static_cast<void*>(row(k).Items.data()), held.get(), cellBytes);
         CopyFlags(heldFlags, row(k));
     }
     return true;

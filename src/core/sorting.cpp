@@ -6,8 +6,8 @@
 
 #include "core/procedure.h"
 #include "core/sorting.h"
-#include "dadaridoza/platform/ascii_text.h"
 #include "dadaridoza/Error.h"
+#include "dadaridoza/platform/ascii_text.h"
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/locale.h"
 
@@ -15,6 +15,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,7 +30,10 @@ std::vector<std::uint32_t> OrderBy(const std::vector<std::string_view>& texts, C
     items.reserve(texts.size());
     for (std::size_t k = 0; k < texts.size(); ++k)
         items.push_back({convert(texts[k]), static_cast<std::uint32_t>(k)});
-    sorting::QuickSort<Descending>(items, 0, static_cast<std::int64_t>(items.size()) - 1);
+    if constexpr (std::is_same_v<Key, std::uint64_t>)
+        sorting::SortByOrderKeys<Descending>(items);
+    else
+        sorting::QuickSort<Descending>(items, 0, static_cast<std::int64_t>(items.size()) - 1);
     std::vector<std::uint32_t> order(items.size());
     for (std::size_t k = 0; k < items.size(); ++k)
         order[k] = items[k].row;
@@ -38,8 +42,8 @@ std::vector<std::uint32_t> OrderBy(const std::vector<std::string_view>& texts, C
 
 } // namespace
 
-// ItemText(row, column), as a view: straight from the cell when the row holds it, else through ItemText,
-// which reports why there is none.
+// ItemText(row, column), as a view: straight from the cell when the row holds it, else through
+// ItemText, which reports why there is none.
 std::string_view daDariDoza::SortText(std::int64_t row, std::int32_t column,
                                       std::deque<std::string>& spare) {
     const RowTable& rows = state_.Rows;
@@ -133,8 +137,7 @@ bool daDariDoza::QuickSortDesc(RowTable& rows, std::int32_t column, cSortType so
 
 bool daDariDoza::SortRowRange(bool descending, RowTable& rows, std::int32_t column,
                               cSortType sortType, const platform::Variant& first,
-                              const platform::Variant& last,
-                              std::vector<std::string_view>* texts) {
+                              const platform::Variant& last, std::vector<std::string_view>* texts) {
     Procedure p{descending ? "QuickSortDesc" : "QuickSortAsc", kUserControl, kListModule};
     bool sorted = false;
     p.run([&] {

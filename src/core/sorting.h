@@ -6,6 +6,7 @@
 // finished by heap sort, so neither the stack nor the time can blow up on any input.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -112,6 +113,75 @@ void QuickSort(std::vector<Keyed<Key>>& items, std::int64_t first, std::int64_t 
     if (first < 0 || last >= static_cast<std::int64_t>(items.size()) || first >= last) return;
     detail::SortRange<Descending>(items, first, last,
                                   detail::DepthBudget(static_cast<std::size_t>(last - first + 1)));
+}
+
+// Sorts all of items by packed integer keys with the same result as QuickSort: while no two
+// keys are equal the sorted order is the only one, and a byte-wise radix sort finds it in a
+// few linear passes (a byte that is the same in every key costs no pass). Equal keys would be
+// left in their original order there, which is not where the partition leaves them, so when
+// any turn up the original order is put back and the partition sort does the work. The
+// elements' rows must be their positions, as the sort's callers number them.
+template <bool Descending> void SortByOrderKeys(std::vector<Keyed<std::uint64_t>>& items) {
+    const std::size_t n = items.size();
+    if (n < 2) return;
+    if (n < 64 || n > UINT32_MAX) {
+        QuickSort<Descending>(items, 0, static_cast<std::int64_t>(n) - 1);
+        return;
+    }
+    // The fallback below finds each element's first position from its row, so elements
+    // numbered otherwise go to the partition sort straight away.
+    for (std::size_t k = 0; k < n; ++k)
+        if (items[k].row != k) {
+            QuickSort<Descending>(items, 0, static_cast<std::int64_t>(n) - 1);
+            return;
+        }
+    // Keys that already rise (or fall) strictly have one order: no pass is needed.
+    bool rising = true, falling = true;
+    for (std::size_t k = 1; k < n && (rising || falling); ++k) {
+        rising = rising && items[k - 1].key < items[k].key;
+        falling = falling && items[k - 1].key > items[k].key;
+    }
+    if (rising || falling) {
+        if (rising == Descending) std::reverse(items.begin(), items.end());
+        return;
+    }
+    std::vector<std::array<std::uint32_t, 256>> counts(8);
+    for (auto& c : counts)
+        c.fill(0);
+    for (const Keyed<std::uint64_t>& e : items)
+        for (unsigned b = 0; b < 8; ++b)
+            ++counts[b][(e.key >> (8 * b)) & 0xFF];
+    std::vector<Keyed<std::uint64_t>> spare(n);
+    Keyed<std::uint64_t>* from = items.data();
+    Keyed<std::uint64_t>* to = spare.data();
+    for (unsigned b = 0; b < 8; ++b) {
+        std::array<std::uint32_t, 256>& c = counts[b];
+        if (c[(from[0].key >> (8 * b)) & 0xFF] == n) continue;
+        std::uint32_t sum = 0;
+        for (std::uint32_t& x : c) {
+            const std::uint32_t here = x;
+            x = sum;
+            sum += here;
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            const Keyed<std::uint64_t>& e = from[k];
+            to[c[(e.key >> (8 * b)) & 0xFF]++] = e;
+        }
+        std::swap(from, to);
+    }
+    bool distinct = true;
+    for (std::size_t k = 1; k < n && distinct; ++k)
+        distinct = from[k - 1].key != from[k].key;
+    if (!distinct) {
+        // Each element knows its first position: put them back there.
+        for (std::size_t k = 0; k < n; ++k)
+            to[from[k].row] = from[k];
+        if (to != items.data()) items.swap(spare);
+        QuickSort<Descending>(items, 0, static_cast<std::int64_t>(n) - 1);
+        return;
+    }
+    if (from != items.data()) items.swap(spare);
+    if constexpr (Descending) std::reverse(items.begin(), items.end());
 }
 
 } // namespace dadaridoza::sorting

@@ -16,7 +16,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <limits>
 #include <vector>
 
 #include "support/list_test_access.h"
@@ -96,6 +95,47 @@ TEST(SortKeys, SubRangeOnly) {
     EXPECT_EQ(items[4].key, 5);
 }
 
+// The linear sort of packed keys must leave every element exactly where the partition sort
+// does: with distinct keys, with ties (its fallback), both ways, and with bytes that never
+// change (skipped passes).
+TEST(SortKeys, PackedKeysSortAsThePartitionDoes) {
+    std::mt19937 gen(11);
+    const std::vector<std::pair<std::size_t, std::uint64_t>> shapes = {
+        {63, 0}, {64, 0}, {1000, 0}, {5000, 0}, {5000, 40}, {70000, 3}, {70000, 0}};
+    for (auto [n, range] : shapes) {
+        std::vector<Keyed<std::uint64_t>> items;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::uint64_t key = range ? gen() % range : (std::uint64_t{gen()} << 32 | gen());
+            items.push_back({range ? key << 40 | 0xABCD : key, static_cast<std::uint32_t>(i)});
+        }
+        // As made, then already rising and already falling.
+        for (int arrangement = 0; arrangement < 3; ++arrangement)
+            for (bool descending : {false, true}) {
+                auto start = items;
+                if (arrangement > 0)
+                    std::stable_sort(start.begin(), start.end(), [&](const auto& a, const auto& b) {
+                        return arrangement == 1 ? a.key < b.key : b.key < a.key;
+                    });
+                for (std::size_t k = 0; k < n; ++k)
+                    start[k].row = static_cast<std::uint32_t>(k);
+                auto expected = start, actual = start;
+                if (descending) {
+                    QuickSort<true>(expected, 0, static_cast<std::int64_t>(n) - 1);
+                    dadaridoza::sorting::SortByOrderKeys<true>(actual);
+                } else {
+                    QuickSort<false>(expected, 0, static_cast<std::int64_t>(n) - 1);
+                    dadaridoza::sorting::SortByOrderKeys<false>(actual);
+                }
+                for (std::size_t k = 0; k < n; ++k) {
+                    ASSERT_EQ(actual[k].row, expected[k].row)
+                        << "n " << n << " range " << range << " arrangement " << arrangement
+                        << " descending " << descending << " at " << k;
+                    ASSERT_EQ(actual[k].key, expected[k].key);
+                }
+            }
+    }
+}
+
 TEST(SortKeys, UnconvertibleNumbersOrderFirst) {
     NumberKey bad{false, 0}, low{true, -1e300}, high{true, 5};
     EXPECT_TRUE(bad < low);
@@ -107,14 +147,23 @@ TEST(SortKeys, UnconvertibleNumbersOrderFirst) {
 // The integer form of a number key must order and tie exactly as the key itself.
 TEST(SortKeys, IntegerFormOrdersAndTiesAsTheNumberKey) {
     const double inf = std::numeric_limits<double>::infinity();
-    const std::vector<NumberKey> keys = {
-        {false, 0},   {false, 7},  {true, -inf},   {true, -1e300}, {true, -2.5},
-        {true, -1e-310}, {true, -0.0}, {true, 0.0}, {true, 1e-310}, {true, 1},
-        {true, 1.0000000000000002}, {true, 1e300}, {true, inf}};
+    const std::vector<NumberKey> keys = {{false, 0},
+                                         {false, 7},
+                                         {true, -inf},
+                                         {true, -1e300},
+                                         {true, -2.5},
+                                         {true, -1e-310},
+                                         {true, -0.0},
+                                         {true, 0.0},
+                                         {true, 1e-310},
+                                         {true, 1},
+                                         {true, 1.0000000000000002},
+                                         {true, 1e300},
+                                         {true, inf}};
     for (const NumberKey& a : keys)
         for (const NumberKey& b : keys) {
-            SCOPED_TRACE(testing::Message() << a.valid << "/" << a.value << " vs " << b.valid
-                                            << "/" << b.value);
+            SCOPED_TRACE(testing::Message()
+                         << a.valid << "/" << a.value << " vs " << b.valid << "/" << b.value);
             EXPECT_EQ(a < b, NumberOrderKey(a) < NumberOrderKey(b));
             EXPECT_EQ(!(a < b) && !(b < a), NumberOrderKey(a) == NumberOrderKey(b));
         }
