@@ -116,7 +116,9 @@ JpegStep ReadJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::u
     jpeg_progress_mgr progress;
     std::memset(&progress, 0, sizeof progress);
     progress.progress_monitor = JpegProgress;
-    unsigned char* row = nullptr;
+    // Volatile: it is set after setjmp and read after the longjmp, which would otherwise see
+    // the value it had at setjmp (and leak the row).
+    unsigned char* volatile row = nullptr;
     if (setjmp(err.jump)) {
         std::free(row);
         jpeg_destroy_decompress(&info);
