@@ -10,24 +10,13 @@
 
 #include "core/list_core_internal.h"
 #include "dadaridoza/daDariDoza.h"
+#include "render/render_resources.h"
 #include "dadaridoza/platform/codepage.h"
 #include "dadaridoza/platform/surface.h"
 
 namespace dadaridoza {
 
 using platform::Variant;
-
-namespace {
-
-// A pixel position or size as the box takes it: rounded, halves to even, held in range.
-std::int32_t WholePixels(double px) {
-    const double v = platform::RoundHalfEven(px);
-    if (!(v > std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-    if (!(v < std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(v);
-}
-
-} // namespace
 
 daDariDoza::EditorHookup::EditorHookup(daDariDoza& list) {
     list.txtEdit.OnKeyPress = [&list](std::int16_t& KeyAscii) { list.txtEdit_KeyPress(KeyAscii); };
@@ -82,13 +71,13 @@ void daDariDoza::SetEdit(const Variant& Row, const Variant& Column) {
         RunPendingRedraw(); // the row's place is what the last repaint recorded
         std::int32_t boxTop = txtEdit.Top(), boxHeight = txtEdit.Height();
         std::int32_t boxWidth = txtEdit.Width(), boxLeft = txtEdit.Left();
-        p.step(170, [&] { boxTop = WholePixels(state_.Rows.at(state_.EditRow).Top); });
-        p.step(180, [&] { boxHeight = WholePixels(state_.Rows.at(state_.EditRow).Height); });
+        p.step(170, [&] { boxTop = RoundToInt32(state_.Rows.at(state_.EditRow).Top); });
+        p.step(180, [&] { boxHeight = RoundToInt32(state_.Rows.at(state_.EditRow).Height); });
         p.step(190, [&] {
-            boxWidth = WholePixels(platform::TwipsToPixels(state_.Columns.at(state_.EditColumn).Width()) - 1.0);
+            boxWidth = RoundToInt32(platform::TwipsToPixels(state_.Columns.at(state_.EditColumn).Width()) - 1.0);
         });
         p.step(200, [&] {
-            boxLeft = WholePixels(
+            boxLeft = RoundToInt32(
                 static_cast<double>(platform::TwipsToPixels(state_.Columns.at(state_.EditColumn).Left())) -
                 HS.Value() + 1.0);
         });

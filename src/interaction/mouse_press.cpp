@@ -59,8 +59,7 @@ void daDariDoza::UserControl_MouseDown(std::int16_t& Button, std::int16_t& Shift
 
             // The column under the pointer, by its x alone. The press itself shows that the
             // pointer is over the list, also before the hover timer has seen it arrive.
-            const bool inside = state_.MouseIn || (X >= 0 && Y >= 0 && X < static_cast<float>(ScaleWidth()) &&
-                                                   Y < static_cast<float>(ScaleHeight()));
+            const bool inside = PointOverList(X, Y);
             float x = state_.ColumnOriginX;
             std::int32_t c = state_.FirstVisibleColumn;
             while (p.loop(50, [&] { return c <= ColumnsCount() - 1; })) {

@@ -2,6 +2,8 @@
 // the library's error handling.
 #include "dadaridoza/xpToolTip.h"
 
+#include "dadaridoza/platform/input.h"
+
 #include "core/procedure.h"
 #include "dadaridoza/platform/codepage.h"
 #include "dadaridoza/platform/dispatch.h"
@@ -271,11 +273,9 @@ void xpToolTip::ToolText(const ToolControl& Control, std::string_view Text) {
     });
 }
 
-std::int32_t xpToolTip::Max(std::int32_t a, std::int32_t b) noexcept { return a > b ? a : b; }
+std::int32_t xpToolTip::Max(std::int32_t a, std::int32_t b) noexcept { return std::max(a, b); }
 
-std::int16_t xpToolTip::LoWord2(std::int32_t value) noexcept {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(value) & 0xFFFFu));
-}
+std::int16_t xpToolTip::LoWord2(std::int32_t value) noexcept { return platform::LowWord(value); }
 
 std::string xpToolTip::GetStrFromBufferA(std::string_view buffer) {
     const std::size_t zero = buffer.find('\0');

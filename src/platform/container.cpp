@@ -36,10 +36,12 @@ void Compose(Window& w, Surface& target, std::int32_t ox, std::int32_t oy, Windo
     const WindowRect c{std::max(clip.Left, own.Left), std::max(clip.Top, own.Top),
                        std::min(clip.Right, own.Right), std::min(clip.Bottom, own.Bottom)};
     if (c.Left >= c.Right || c.Top >= c.Bottom) return;
+    const auto pixels = src.Pixels(); // runs a pending repaint once, not per pixel
     auto dst = target.MutablePixels();
     for (std::int32_t y = c.Top; y < c.Bottom; ++y) {
         for (std::int32_t x = c.Left; x < c.Right; ++x) {
-            const std::uint32_t px = src.PixelAt(x - ox, y - oy);
+            const std::uint32_t px = pixels[static_cast<std::size_t>(y - oy) * static_cast<std::size_t>(src.Width()) +
+                                            static_cast<std::size_t>(x - ox)];
             dst[static_cast<std::size_t>(y) * static_cast<std::size_t>(target.Width()) +
                 static_cast<std::size_t>(x)] = px;
         }

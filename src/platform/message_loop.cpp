@@ -83,7 +83,6 @@ void MessageLoop::PostCall(std::function<void()> call) {
 // ---- dispatching ----
 
 void MessageLoop::DoEvents() {
-    if (yieldDepth_ >= kMaxYieldDepth) return;
     Yield();
     // The outermost yield has handled what was waiting: the loop is idle, so what windows
     // were asked to repaint is painted now.

@@ -18,15 +18,19 @@ constexpr const char* kPopupProp = "dadaridoza.popup";
 
 void Draw(Window& w, Surface& frame, std::int32_t ox, std::int32_t oy, WindowRect clip) {
     if (!w.Visible()) return;
-    const WindowRect c{std::max(clip.Left, ox), std::max(clip.Top, oy),
-                       std::min(clip.Right, ox + w.Width()), std::min(clip.Bottom, oy + w.Height())};
-    if (c.Left >= c.Right || c.Top >= c.Bottom) return;
     const Surface& src = w.surface();
+    // The surface, not the window: a large window keeps only the part its parent shows.
+    const WindowRect c{std::max(clip.Left, ox), std::max(clip.Top, oy),
+                       std::min(clip.Right, ox + src.Width()), std::min(clip.Bottom, oy + src.Height())};
+    if (c.Left >= c.Right || c.Top >= c.Bottom) return;
+    const auto pixels = src.Pixels(); // runs a pending repaint once, not per pixel
     auto dst = frame.MutablePixels();
     for (std::int32_t y = c.Top; y < c.Bottom; ++y)
         for (std::int32_t x = c.Left; x < c.Right; ++x)
             dst[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.Width()) +
-                static_cast<std::size_t>(x)] = src.PixelAt(x - ox, y - oy);
+                static_cast<std::size_t>(x)] =
+                pixels[static_cast<std::size_t>(y - oy) * static_cast<std::size_t>(src.Width()) +
+                       static_cast<std::size_t>(x - ox)];
     for (Window* child : w.Children()) Draw(*child, frame, ox + child->Left(), oy + child->Top(), c);
 }
 

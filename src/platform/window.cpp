@@ -130,8 +130,10 @@ void Window::Move(std::int32_t left, std::int32_t top, std::int32_t width, std::
     const bool resized = width != rect_.Width() || height != rect_.Height();
     const bool moved = left != rect_.Left || top != rect_.Top;
     rect_ = WindowRect{left, top, left + width, top + height};
-    // A move changes what the parent shows of the window and so its surface, too.
-    if (resized || moved) SyncSurfaces();
+    // A move changes what the parent shows of the window, and so its surface, only for a
+    // window large enough to be clipped to its parent.
+    if (resized || (moved && (width > kWholeSurfaceSide || height > kWholeSurfaceSide)))
+        SyncSurfaces();
     if (resized) Send(WM_SIZE, 0, MakeLong(width, height));
 }
 
