@@ -4,8 +4,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 
 #include "core/procedure.h"
@@ -14,6 +12,7 @@
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/keys.h"
+#include "dadaridoza/platform/locale.h"
 #include "dadaridoza/platform/message_loop.h"
 #include "dadaridoza/platform/process.h"
 #include "dadaridoza/platform/registry.h"
@@ -39,13 +38,6 @@ constexpr const char* kMailAddress = "info@dadaridoza.example.org";
 WindowRect Place(int left, int top, int width, int height) {
     const int l = TwipsToWholePixels(left), t = TwipsToWholePixels(top);
     return WindowRect{l, t, l + TwipsToWholePixels(width), t + TwipsToWholePixels(height)};
-}
-
-int CurrentYear() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    return parts.tm_year + 1900;
 }
 
 [[noreturn]] void ShowingFailed(const char* why) {
@@ -194,7 +186,7 @@ void VandrelAbout::Form_Load() {
                    std::to_string(LibraryVersionRevision());
     // 5. The maker with the years up to now.
     const_cast<Element*>(Find("lblAutor"))->caption =
-        "\xC2\xA9 2024-" + std::to_string(CurrentYear()) + " the daDariDoza developers";
+        "\xC2\xA9 2024-" + std::to_string(SplitDate(Now()).year) + " the daDariDoza developers";
     // 6. The hand over the links, the licence label and the help icon.
     for (Element& e : elements_)
         if (e.name == "lblLink" || e.name == "lblLizenz" || e.name == "imgHelp") e.handCursor = true;

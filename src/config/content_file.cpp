@@ -31,8 +31,6 @@ using platform::VBool;
 
 namespace {
 
-constexpr OLE_COLOR kGreyText = 0x80000011;
-constexpr OLE_COLOR kButtonFace = 0x8000000F;
 
 bool IsAscii(std::string_view s) noexcept {
     for (const char ch : s)
@@ -282,10 +280,10 @@ VBool daDariDoza::ContentInput(const std::string& sFilename, VBool bReadItemProp
                 reset.Alignment = cItemLeft;
                 reset.ForeColor = 0;
                 reset.ForeColorSelect = Variant(DefaultColorMarker);
-                reset.ForeColorDis = kGreyText;
+                reset.ForeColorDis = platform::vbGrayText;
                 reset.BackColor = Variant(DefaultColorMarker);
                 reset.BackColorSelect = Variant(DefaultColorMarker);
-                reset.BackColorDis = kButtonFace;
+                reset.BackColorDis = platform::vbButtonFace;
                 reset.IconAlignment = cItemLeft;
                 resetStyle = CellStyleRef::Make(reset);
                 // RowsAdd adds nothing to a list without columns.

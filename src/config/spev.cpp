@@ -114,11 +114,10 @@ void SpEv::ListSave(const Variant& List, const std::string& Filename,
             p.step(30, [&] {
                 Variant index(i);
                 const std::string item = list->Get("List", std::span(&index, 1)).ToString();
-                std::string line = before;
-                line += platform::Utf8ToCp1252(item);
-                line += after;
-                line += "\r\n";
-                bytes += line;
+                bytes += before;
+                bytes += platform::Utf8ToCp1252(item);
+                bytes += after;
+                bytes += "\r\n";
             });
         }
         p.step(40, [&] { platform::WriteFileReplacing(Filename, bytes); });
