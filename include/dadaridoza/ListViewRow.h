@@ -229,8 +229,6 @@ class RowTable {
     // Puts elements first .. first + order.size() - 1 in the order given (order[k] is the
     // old offset of the record that goes to offset k) and lays their cells out in that order.
     void Reorder(std::size_t first, const std::vector<std::uint32_t>& order);
-    // Lays every record's cells out anew in row order, in fresh blocks.
-    void Compact() noexcept;
 
   private:
     // Moves a collection's cells into a new slice; false when no room could be had.

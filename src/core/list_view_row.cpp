@@ -377,12 +377,6 @@ void RowTable::Reorder(std::size_t first, const std::vector<std::uint32_t>& orde
         rows_[first + k] = std::move(moved[k]);
 }
 
-void RowTable::Compact() noexcept {
-    arena_.Drop();
-    for (ListViewRow& row : rows_)
-        if (!layOut(row.Items)) break;
-}
-
 bool RowTable::layOut(ItemCollection& items) noexcept {
     ListViewItem* from = items.data();
     const std::size_t n = items.size();

@@ -2,6 +2,8 @@
 
 #include "core/wildcard.h"
 
+#include "dadaridoza/platform/codepage.h"
+
 #include "core/procedure.h"
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/locale.h"
@@ -79,24 +81,8 @@ inline std::size_t FindShortRun(const char* data, std::size_t from, std::size_t 
 // Appends the UTF-8 form of a character; false for a surrogate (which includes the stand-ins
 // of malformed bytes) or a value past U+10FFFF.
 bool AppendUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        if (c >= 0xD800 && c <= 0xDFFF) return false;
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c <= 0x10FFFF) {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        return false;
-    }
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return false;
+    platform::AppendUtf8(out, c);
     return true;
 }
 
