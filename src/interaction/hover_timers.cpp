@@ -85,16 +85,29 @@ void daDariDoza::tmrMouseAction_Timer() {
             p.step(40, [&] { TopIndex(top - 1); });
             return;
         }
-        // Down ends where the vertical bar ends (or at the last row, should its range be out
-        // of date), instead of setting the same top row at every tick for as long as the
-        // button is held.
-        bool canGrow = false;
-        p.step(50, [&] { canGrow = top < std::min(VS.Max(), RowsCount() - 1); });
-        if (tag == kDown && canGrow) {
-            if (p.test(60, [&] { return AllowItemMoving().IsTrue(); }))
-                p.step(70, [&] { state_.DropTargetRow = top + VisibleItems(); });
-            p.step(80, [&] { TopIndex(top + 1); });
-            return;
+        if (tag == kDown) {
+            // The row just below the rows in view. At the end of the list that is the place
+            // after the last row (RowsCount), where the release puts the dragged row last;
+            // a target further on would read as one left by removed rows. The repaint moves
+            // the target's mark (no row shows one after the last), also when the top row can
+            // go no further.
+            if (p.test(50, [&] { return AllowItemMoving().IsTrue(); }))
+                p.step(60, [&] {
+                    const std::int32_t target = static_cast<std::int32_t>(std::min<std::int64_t>(
+                        static_cast<std::int64_t>(top) + VisibleItems(), RowsCount()));
+                    if (target == state_.DropTargetRow) return;
+                    state_.DropTargetRow = target;
+                    CheckForRedraw();
+                });
+            // Down ends where the vertical bar ends (or at the last row, should its range be
+            // out of date), instead of setting the same top row at every tick for as long as
+            // the button is held.
+            bool canGrow = false;
+            p.step(70, [&] { canGrow = top < std::min(VS.Max(), RowsCount() - 1); });
+            if (canGrow) {
+                p.step(80, [&] { TopIndex(top + 1); });
+                return;
+            }
         }
         p.step(90, [&] { tmrMouseAction.Enabled(false); });
     });

@@ -32,13 +32,15 @@ void daDariDoza::UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift, 
     p.run([&] {
         p.step(10, [&] { tmrMouseAction.Enabled(false); });
 
-        // The row move: up onto the drop target, or down to just above it.
+        // The row move: up onto the drop target, or down to just above it. A target of
+        // RowsCount is the place after the last row (a drag below the end of the list), and
+        // the move's clamp makes the row the last.
         if (p.test(20, [&] { return AllowItemMoving().IsTrue(); })) {
             p.step(30, [&] {
                 const std::int32_t L = state_.ListIndex;
                 const std::int32_t D = state_.DropTargetRow;
                 const std::int32_t rows = RowsCount();
-                if (D < 0 || L < 0 || D >= rows || L >= rows) return;
+                if (D < 0 || L < 0 || D > rows || L >= rows) return;
                 if (D <= L)
                     MoveItemUp(L, L - D);
                 else

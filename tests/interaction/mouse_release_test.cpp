@@ -187,6 +187,41 @@ TEST_F(RowMoveTest, ADraggedRowExchangesPlacesWithTheRowAtTheTarget) {
     }
 }
 
+// Below the list the auto-scroll tick aims past the rows in view; at the end of the list
+// that is past the last row, and the row goes last.
+TEST_F(RowMoveTest, ARowDraggedBelowTheListAtItsEndIsDroppedLast) {
+    struct Case {
+        const char* name;
+        int rows;
+        int from;              // from 1
+        std::vector<int> over; // rows passed on the way down, from 1
+    };
+    const std::vector<Case> cases = {
+        {"every row fits", 10, 3, {}},
+        {"scrolled to the end", 100, 90, {100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        AllowItemMoving(true);
+        for (int r = 11; r <= c.rows; ++r)
+            list.RowsAdd(-1, ",", "r" + std::to_string(r) + "a,b,c");
+        list.TopIndex(list.VS.Max());
+        list.RunPendingRedraw();
+        const int below = list.ScaleHeight() + 4;
+        Hover(CellX(1), CellY(c.from));
+        host.MouseDown(list, vbLeftButton, CellX(1), CellY(c.from));
+        for (int r : c.over) host.MouseMove(list, CellX(1), CellY(r));
+        host.MouseMove(list, CellX(1), below);
+        host.Advance(30);
+        host.MouseUp(list, vbLeftButton, CellX(1), below);
+        EXPECT_EQ(Text(c.rows), "r" + std::to_string(c.from) + "a");
+        EXPECT_EQ(list.ListIndex(), c.rows - 1);
+        EXPECT_EQ(State(list).DropTargetRow, -1);
+    }
+    EXPECT_EQ(Reports(), 0u);
+}
+
 TEST_F(RowMoveTest, TheDropTargetFollowsTheDragAndAPlainClickMovesNothing) {
     list.RowEnabled(3, VBool(false));
     Hover(CellX(1), CellY(6));
