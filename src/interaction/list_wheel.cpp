@@ -65,8 +65,10 @@ void daDariDoza::Wheel1_WheelScroll(std::int16_t& Rotation, std::int16_t& Keys, 
 void daDariDoza::WheelScrollBy(std::int16_t direction) {
     Procedure p{"Wheel1_WheelScroll", kUserControl, kListModule};
     p.run([&] {
-        // 64 bits, then held within the bar's range: a negative or huge WheelScrollLines
-        // must not take the top row out of it.
+        // 64 bits, so that a negative or huge WheelScrollLines cannot overflow. The step
+        // moves from where the list stands, also from a top row past the bar's end (which a
+        // host's ListIndex or TopIndex may leave); only a step that would take the top row
+        // beyond both that end and where it stands, or above the first row, is held there.
         std::int64_t n = 0;
         p.step(10, [&] { n = WheelScrollLines(); });
         std::int64_t target = 0;
@@ -77,7 +79,9 @@ void daDariDoza::WheelScrollBy(std::int16_t direction) {
                 target = VS.Visible() && value - n > 0 ? value - n : 0;
             else
                 target = VS.Visible() && value + n < max ? value + n : max;
-            target = std::max<std::int64_t>(0, std::min(target, max));
+            const std::int64_t lastRow = std::max<std::int64_t>(RowsCount() - 1, 0);
+            const std::int64_t highest = std::max(max, std::min(value, lastRow));
+            target = std::max<std::int64_t>(0, std::min(target, highest));
         });
         p.step(30, [&] { VS.Value(static_cast<std::int32_t>(target)); });
         // Also when the top row stayed where it was.

@@ -147,9 +147,12 @@ LRESULT Wheel::WndProc(WindowHandle hWnd, MessageId uMsg, WPARAM wParam, LPARAM 
         const std::int16_t delta = basWheel::HIWORD(static_cast<std::int32_t>(wParam));
         float X = basWheel::LOWORD(static_cast<std::int32_t>(lParam));
         float Y = basWheel::HIWORD(static_cast<std::int32_t>(lParam));
-        // Small deltas gather until they come to a whole notch; the rest waits for the next
-        // message. A movement below half a notch therefore moves nothing yet, and what was
-        // left of a movement one way does not eat into one the other way.
+        // Small deltas gather until they come to more than half a notch; a movement below
+        // that moves nothing yet, and what was left of a movement one way does not eat into
+        // one the other way. The list makes one step per event, so the step takes one notch
+        // of what was gathered and the rest under a notch waits for the next message (a
+        // notch and a half leaves half a notch, not minus half). Whole notches beyond the
+        // one are dropped: a fast turn is one step, not steps stored for later touches.
         std::int16_t Rotation = 0;
         p.step(10, [&] {
             const int direction = (delta > 0) - (delta < 0);
@@ -158,7 +161,10 @@ LRESULT Wheel::WndProc(WindowHandle hWnd, MessageId uMsg, WPARAM wParam, LPARAM 
             gatheredDelta_ += delta;
             const double notches = RoundHalfEven(static_cast<double>(gatheredDelta_) / WHEEL_DELTA);
             Rotation = static_cast<std::int16_t>(notches);
-            gatheredDelta_ -= static_cast<std::int64_t>(Rotation) * WHEEL_DELTA;
+            if (Rotation != 0) {
+                const std::int64_t notch = Rotation > 0 ? WHEEL_DELTA : -WHEEL_DELTA;
+                gatheredDelta_ = (gatheredDelta_ - notch) % WHEEL_DELTA;
+            }
         });
         if (Rotation == 0) p.leave();
         // Nothing of this object is touched after the event: its handler may end the list.

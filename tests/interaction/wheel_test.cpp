@@ -48,6 +48,10 @@ TEST_F(KeyboardWheelTest, ScrollModeMovesTheTopRowOneStepPerEventWithinTheBar) {
         {"negative lines, down", -5, 3, -120, 0},
         {"huge lines, down", kHuge, 3, -120, kMax},
         {"huge lines, up", kHuge, 3, 120, 0},
+        // From a top row past the bar's end (as a host's ListIndex can leave it).
+        {"up from past the end", 3, kMax + 5, 120, kMax + 2},
+        {"negative lines, up from past the end", -5, kMax + 5, 120, kMax + 5},
+        {"huge lines, up from past the end", kHuge, kMax + 5, 120, 0},
     };
     for (const ScrollCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,6 +198,35 @@ TEST_F(KeyboardWheelTest, SmallDeltasGatherIntoWholeNotchesAndHalfANotchMovesNot
     WheelBy(-60);
     WheelBy(120);
     EXPECT_EQ(State(*list).ListIndex, 3);
+}
+
+TEST_F(KeyboardWheelTest, AStepTakesOneNotchOfWhatWasGatheredAndKeepsTheRest) {
+    list->WheelScrollLines(1);
+    list->TopIndex(0);
+    // A notch and a half: one row now, the half notch kept for the next.
+    WheelBy(-180);
+    EXPECT_EQ(list->TopIndex(), 1);
+    for (std::int32_t top = 2; top <= 5; ++top) {
+        WheelBy(-120);
+        EXPECT_EQ(list->TopIndex(), top);
+    }
+    // The other way the kept half notch is dropped: one notch up is one row up.
+    WheelBy(120);
+    EXPECT_EQ(list->TopIndex(), 4);
+    EXPECT_EQ(log.Count("Scroll"), 6);
+}
+
+// A host may make a row past the bar's end the top row; a notch up from there moves by the
+// lines from where the list stands.
+TEST_F(KeyboardWheelTest, ANotchUpFromATopRowPastTheBarsEndMovesByTheLines) {
+    for (int r = kRows; r < 100; ++r) list->RowsAdd(-1, ",", "row " + std::to_string(r));
+    list->WheelScrollLines(3);
+    list->ListIndex(0); // the list's first ListIndex set never scrolls
+    list->ListIndex(96);
+    ASSERT_EQ(list->TopIndex(), 96);
+    ASSERT_LT(list->VS.Max(), 96);
+    WheelBy(120);
+    EXPECT_EQ(list->TopIndex(), 93);
 }
 
 TEST_F(KeyboardWheelTest, TwoListsAreHookedAtOnceAndTheWheelGoesToTheFocusedOne) {
