@@ -916,6 +916,8 @@ private:
     void MoveItemDown(std::int32_t Index, std::int32_t Steps);
     // Whether a press, move or release at (X, Y) lies over the list's own surface.
     bool PointOverList(float X, float Y) const;
+    // Whether (X, Y) presses the header of the column from x to x + w (pixels).
+    bool OverHeaderCaption(float x, float w, float X, float Y);
     // Sets the timers' interval and connects their ticks (after the timers above).
     struct TimerHookup {
         explicit TimerHookup(daDariDoza& list);

@@ -23,6 +23,12 @@ float Px(float twips) { return platform::TwipsToPixels(twips); }
 
 } // namespace
 
+bool daDariDoza::OverHeaderCaption(float x, float w, float X, float Y) {
+    // In the header band, clear of the resize zones five pixels either side of the edges.
+    return X > x + 5 && X < x + w - 5 && Y >= 0 && Y <= static_cast<float>(ColumnHeight()) &&
+           !HideColumnHeaders().IsTrue();
+}
+
 void daDariDoza::UserControl_MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X,
                                        float& Y) {
     Procedure p{"UserControl_MouseDown", kUserControl, core::kListModule};
@@ -68,9 +74,7 @@ void daDariDoza::UserControl_MouseDown(std::int16_t& Button, std::int16_t& Shift
                     const float w = Px(state_.Columns.at(c).Width());
                     if (state_.MouseX >= x && state_.MouseX < x + w && inside) {
                         state_.CurrentColumn = c;
-                        if (state_.MouseX > x + 5 && state_.MouseX < x + w - 5 &&
-                            Y <= static_cast<float>(ColumnHeight()) && !HideColumnHeaders().IsTrue())
-                            state_.PressedColumn = c;
+                        if (OverHeaderCaption(x, w, state_.MouseX, Y)) state_.PressedColumn = c;
                         found = true;
                     }
                     x += w;

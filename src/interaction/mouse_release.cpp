@@ -60,7 +60,9 @@ void daDariDoza::UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift, 
                 state_.CurrentColumn = -1;
             });
 
-            // The column under the release point, by its x alone (also over the header).
+            // The column under the release point, by its x alone (also over the header), and
+            // whether the release lies on the pressed header as the press judges its point.
+            bool onPressedHeader = false;
             p.step(80, [&] {
                 const bool inside = PointOverList(X, Y);
                 float x = state_.ColumnOriginX;
@@ -68,6 +70,8 @@ void daDariDoza::UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift, 
                     const float w = platform::TwipsToPixels(state_.Columns.at(c).Width());
                     if (state_.MouseX >= x && state_.MouseX < x + w && inside) {
                         state_.CurrentColumn = c;
+                        onPressedHeader =
+                            c == state_.PressedColumn && OverHeaderCaption(x, w, state_.MouseX, Y);
                         break;
                     }
                     x += w;
@@ -98,7 +102,11 @@ void daDariDoza::UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift, 
             }
 
             // A click on a header: the header under the pointer is the one that was pressed.
-            const std::int32_t H = state_.HotColumn;
+            // The hot header is the one the last repaint saw under the pointer; a release on
+            // the pressed header counts as on the hot one, so that a click needs no hover
+            // repaint after the hover timer saw the pointer arrive (a quick click, a tap, a
+            // click from automation).
+            const std::int32_t H = onPressedHeader ? state_.PressedColumn : state_.HotColumn;
             if (p.test(120, [&] {
                     return H == state_.PressedColumn && H != -1 && H >= 0 && H < ColumnsCount();
                 })) {

@@ -55,6 +55,36 @@ TEST_F(ReleaseTest, AHeaderClickSortsWithTheSharedDirectionAlternating) {
     EXPECT_EQ(State(list).PressedColumn, -1);
 }
 
+// The press and the release judge the header from their own points: a click needs no
+// hover repaint first (a quick user, a tap, automation).
+TEST_F(ReleaseTest, AHeaderClickedWithoutARestingHoverFirstClicks) {
+    struct Case {
+        const char* name;
+        bool moveFirst;
+    };
+    // The case without a move comes first, while the list has never seen the pointer.
+    for (const Case& c :
+         {Case{"no move at all", false}, Case{"one move, then the hover timer ticks", true}}) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        if (!c.moveFirst) {
+            ASSERT_FALSE(State(list).MouseIn);
+        }
+        list.ColumnAllowSorting(2, VBool(true));
+        State(list).SortDirection = 1; // the first click descends
+        events.Take();
+        const int x = ColumnX(2) + 50;
+        if (c.moveFirst) host.MouseMove(list, x, HeaderY());
+        host.Advance(20);
+        host.MouseDown(list, vbLeftButton, x, HeaderY());
+        host.MouseUp(list, vbLeftButton, x, HeaderY());
+        EXPECT_EQ(events.Take(),
+                  (Events{"MouseDown 1", "ColumnClick 2", "SortDone", "MouseUp 1", "Click"}));
+        EXPECT_EQ(FirstColumn(), (std::vector<std::string>{"r9a", "r8a", "r7a"}));
+        EXPECT_EQ(list.SortColumnIndex(), 2);
+    }
+}
+
 TEST_F(ReleaseTest, APressOnOneHeaderAndAReleaseOnAnotherClicksNothing) {
     list.ColumnAllowSorting(1, VBool(true));
     Hover(ColumnX(1) + 50, HeaderY());
