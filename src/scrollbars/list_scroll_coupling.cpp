@@ -91,7 +91,13 @@ void daDariDoza::CheckScroll() {
             p.leave();
         }
 
-        // Horizontal range: how far the columns reach past the inner width.
+        // Horizontal range: how far the columns reach past the inner width. It goes to the bar
+        // once it is whole (with the vertical bar's width, when that bar is needed): every
+        // range the bar is given sizes its thumb, and a fill runs this once per row.
+        // What the vertical bar adds to it goes along, so that the two stay a pair; a step
+        // that fails leaves both as the bar has them.
+        std::int32_t hMax = HS.Max();
+        std::int32_t hVBarWidth = scroll_.VBarWidthInHRange;
         float total = 0;
         p.step(80, [&] {
             const std::int32_t last = state_.Columns.UBound();
@@ -116,8 +122,8 @@ void daDariDoza::CheckScroll() {
                 extent = total - inner + field;
             });
             p.step(120, [&] {
-                HS.Max(RoundToLong(extent));
-                scroll_.VBarWidthInHRange = 0;
+                hMax = RoundToLong(extent);
+                hVBarWidth = 0;
             });
             if (p.test(130, [&] { return extent < static_cast<float>(oldMax); }))
                 p.step(140, [&] { HS.Value(0); });
@@ -125,8 +131,8 @@ void daDariDoza::CheckScroll() {
         } else {
             p.step(160, [&] { HS.Tag(kNotNeeded); });
             p.step(170, [&] {
-                HS.Max(0);
-                scroll_.VBarWidthInHRange = 0;
+                hMax = 0;
+                hVBarWidth = 0;
             });
             p.step(180, [&] { HS.Value(0); });
         }
@@ -135,8 +141,8 @@ void daDariDoza::CheckScroll() {
         // horizontal range whenever the bar is needed.
         const auto addVBarWidth = [&] {
             const std::int32_t width = RoundToLong(VS.Width());
-            HS.Max(HS.Max() + width);
-            scroll_.VBarWidthInHRange += width;
+            hMax = RoundToLong(static_cast<double>(hMax) + width); // 6 past a Long
+            hVBarWidth += width;
         };
 
         if (p.test(190, [&] { return RowsDynamic().IsTrue(); })) {
@@ -171,6 +177,10 @@ void daDariDoza::CheckScroll() {
                 p.step(380, [&] { VS.Value(0); });
             }
         }
+        p.step(385, [&] {
+            HS.Max(hMax);
+            scroll_.VBarWidthInHRange = hVBarWidth;
+        });
         p.step(390, [&] { CheckScrollPlacement(); });
     });
 }

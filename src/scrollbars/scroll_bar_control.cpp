@@ -108,9 +108,12 @@ int ScrollBarControl::LengthOf(const platform::UserControl& part) const {
     return shape_.vertical ? part.window().Height() : part.window().Width();
 }
 
+// A part already where (or as long as) it is asked to be is left alone: a range or value
+// change that keeps the thumb as it was neither moves nor repaints it.
 void ScrollBarControl::PlaceAlong(platform::UserControl& part, double along) {
     platform::Window& w = part.window();
     const int v = ToPixel(along);
+    if (Along(part) == v) return;
     if (shape_.vertical)
         w.Move(w.Left(), v, w.Width(), w.Height());
     else
@@ -120,6 +123,7 @@ void ScrollBarControl::PlaceAlong(platform::UserControl& part, double along) {
 void ScrollBarControl::SizeAlong(platform::UserControl& part, double length) {
     platform::Window& w = part.window();
     const int v = std::max(0, ToPixel(length));
+    if (LengthOf(part) == v) return;
     if (shape_.vertical)
         w.Move(w.Left(), w.Top(), w.Width(), v);
     else
