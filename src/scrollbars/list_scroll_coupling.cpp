@@ -26,6 +26,12 @@ bool Needed(const ScrollBarControl& bar) {
     return bar.Tag() == kNeeded;
 }
 
+// The list's ranges start at 0. A bar already there is not set again: that would only lay
+// out and repaint it as it is, and a fill runs CheckScroll once per row.
+void StartAtZero(ScrollBarControl& bar) {
+    if (bar.Min() != 0) bar.Min(0);
+}
+
 // Halves to the even neighbour; outside 32 bits it fails with 6.
 std::int32_t RoundToLong(double v) {
     return platform::Variant(v).ToLong();
@@ -111,7 +117,7 @@ void daDariDoza::CheckScroll() {
             // shrink of the columns' range resets the offset.
             std::int32_t oldMax = 0;
             p.step(100, [&] {
-                HS.Min(0);
+                StartAtZero(HS);
                 oldMax = HS.Max() - scroll_.VBarWidthInHRange;
             });
             float extent = 0;
@@ -148,7 +154,7 @@ void daDariDoza::CheckScroll() {
         if (p.test(190, [&] { return RowsDynamic().IsTrue(); })) {
             // Rows as high as their fonts: the bar can scroll until the last row is on top.
             if (p.test(200, [&] { return RowsCount() > 1; })) {
-                p.step(210, [&] { VS.Min(0); });
+                p.step(210, [&] { StartAtZero(VS); });
                 p.step(220, [&] { VS.Max(RowsCount() - 1); });
                 p.step(230, addVBarWidth);
                 p.step(240, [&] { VS.Tag(kNeeded); });
@@ -163,7 +169,7 @@ void daDariDoza::CheckScroll() {
             p.step(280, [&] { visible = VisibleItems(); });
             const std::int32_t rows = RowsCount();
             if (p.test(290, [&] { return visible < rows; })) {
-                p.step(300, [&] { VS.Min(0); });
+                p.step(300, [&] { StartAtZero(VS); });
                 p.step(310, [&] { VS.Max(rows - visible); });
                 if (p.test(320, [&] { return VS.Max() >= 1; })) {
                     p.step(330, addVBarWidth);
