@@ -13,6 +13,7 @@
 #include "dadaridoza/platform/surface.h"
 #include "dadaridoza/xpVScroll.h"
 #include "scrollbars/gradient.h"
+#include "scrollbars/long_math.h"
 #include "scrollbars/part_input.h"
 
 namespace dadaridoza {
@@ -28,21 +29,6 @@ constexpr double kShortestTrackWithThumb = 12;
 constexpr double kShortestThumb = 8;
 // The thumb follows a drag only while the pointer stays within this many pixels beside it.
 constexpr float kDragBand = 130;
-
-// Long arithmetic of the bar: a result outside 32 bits is an overflow (error 6).
-std::int32_t CheckedLong(std::int64_t v) {
-    if (v < std::numeric_limits<std::int32_t>::min() ||
-        v > std::numeric_limits<std::int32_t>::max())
-        platform::RaiseError(platform::err::Overflow);
-    return static_cast<std::int32_t>(v);
-}
-
-// A fraction to Long: halves to the even neighbour, error 6 outside 32 bits.
-std::int32_t CLng(double v) {
-    if (!std::isfinite(v)) platform::RaiseError(platform::err::Overflow);
-    return CheckedLong(
-        static_cast<std::int64_t>(std::clamp(platform::RoundHalfEven(v), -9.0e18, 9.0e18)));
-}
 
 // A position or length in the container's whole pixels.
 int ToPixel(double v) {
