@@ -219,8 +219,7 @@ std::int32_t daDariDoza::VisibleItems() {
         } else {
             // A height that rounds below one pixel still steps by one, so the count ends.
             std::int32_t step = 1;
-            p.step(80,
-                   [&] { step = std::max(1, CLng(platform::TwipsToPixels(RowHeight()))); });
+            p.step(80, [&] { step = std::max(1, CLng(platform::TwipsToPixels(RowHeight()))); });
             float top = 0;
             p.step(90, [&] { top = static_cast<float>(ColumnHeight()); });
             // The positions top, top + step, ... up to the bottom, one row each.

@@ -139,7 +139,8 @@ TEST_F(ListScrollingTest, RowsAddedOneByOneLeaveThumbsOfUnchangedSizeAndPlaceUnt
     };
     ScrollThumb* thumbs[] = {&list.VS.VScrollBar1(), &list.HS.HScrollBar1()};
     std::vector<Seen> was;
-    for (auto* thumb : thumbs) was.push_back(seen(*thumb));
+    for (auto* thumb : thumbs)
+        was.push_back(seen(*thumb));
 
     for (int r = 0; r < 20; ++r)
         list.RowsAdd(-1, ",", "more " + std::to_string(r));

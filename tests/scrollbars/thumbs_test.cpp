@@ -244,13 +244,8 @@ TEST_F(ThumbTest, AStyleOutsideTheSchemesPaintsBlueWithoutReports) {
 // composes raw still show the old thumb, and a snapshot of the form or a read of the thumb's
 // pixels shows it at its new length, its far corner in the palette's corner colour.
 TEST_F(ThumbTest, AResizedThumbPaintsOnceItIsLookedAt) {
-    for (const bool vertical : {true, false}) {
+    const auto check = [&](ScrollBarControl& bar, ScrollThumb& thumb, bool vertical) {
         SCOPED_TRACE(vertical ? "vertical" : "horizontal");
-        ScrollBarControl& bar = vertical ? static_cast<ScrollBarControl&>(MakeVBar(200))
-                                         : static_cast<ScrollBarControl&>(MakeHBar(200));
-        platform::UserControl& thumb =
-            vertical ? static_cast<platform::UserControl&>(static_cast<xpVScroll&>(bar).VScrollBar1())
-                     : static_cast<xpHScroll&>(bar).HScrollBar1();
         platform::Surface& s = thumb.window().surface(); // painted at its first length
         bar.Max(120);
         bar.Max(140);
@@ -265,8 +260,12 @@ TEST_F(ThumbTest, AResizedThumbPaintsOnceItIsLookedAt) {
         EXPECT_EQ(ColorAt(shot, bar.Left() + w.Left() + x, bar.Top() + w.Top() + y),
                   kPalettes[0].corner);
         EXPECT_EQ(ColorAt(s, x, y), kPalettes[0].corner);
-        form.RemoveControl(vertical ? "VS" : "HS");
-    }
+    };
+    auto& v = MakeVBar(200);
+    check(v, v.VScrollBar1(), true);
+    form.RemoveControl("VS");
+    auto& h = MakeHBar(200);
+    check(h, h.HScrollBar1(), false);
 }
 
 TEST_F(ThumbTest, PassesEveryPressMoveAndReleaseToTheBar) {
