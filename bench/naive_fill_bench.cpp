@@ -1,12 +1,12 @@
-// A fill as a host writes it without reading the manual: a new 400 x 300 list, five columns,
-// then RowsAdd row by row with AutoRedraw and AutoCheckScroll left on (their defaults),
-// beside the same fill with both turned off first. A last screenshot of the control (its
-// surface read once) ends each timed fill, so that the painting it asks for is counted.
+// A fill as a host writes it without reading the manual: a new 400 x 300 list sited on a form
+// of the container (so that its bars show and paint), five columns, then RowsAdd row by row
+// with AutoRedraw and AutoCheckScroll left on (their defaults), beside the same fill with
+// both turned off first. A last screenshot of the form (every surface on it read once) ends
+// each timed fill, so that the painting it asks for is counted.
 // The limit printed beside them: the same texts pushed into a vector of rows.
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,19 +19,22 @@ namespace {
 using namespace dadaridoza;
 
 constexpr int kColumns = 5;
+// Wider together than the list, so that both bars show.
+constexpr int kColumnPixels = 100;
 
 using bench::RowTexts;
 
-std::unique_ptr<daDariDoza> NewList(bool automatic) {
-    auto list = std::make_unique<daDariDoza>();
-    list->InitProperties();
-    list->window().Move(0, 0, 400, 300);
+constexpr const char* kFormName = "Fill";
+
+daDariDoza& NewListOn(platform::Form& form, bool automatic) {
+    auto& list = form.AddControl<daDariDoza>("List1", 0, 0, 400 * 15.0, 300 * 15.0);
     if (!automatic) {
-        list->AutoRedraw(platform::VFalse);
-        list->AutoCheckScroll(platform::VFalse);
+        list.AutoRedraw(platform::VFalse);
+        list.AutoCheckScroll(platform::VFalse);
     }
     for (int c = 1; c <= kColumns; ++c)
-        list->ColumnsAdd("column " + std::to_string(c));
+        list.ColumnsAdd("column " + std::to_string(c), nullptr, nullptr, nullptr, cColumnLeft,
+                        static_cast<float>(kColumnPixels * 15));
     return list;
 }
 
@@ -42,18 +45,21 @@ void BM_Fill(benchmark::State& state) {
     std::uint64_t checksum = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto list = NewList(automatic);
+        platform::Form& form = bench::Host().AddForm(kFormName, 420, 320);
+        daDariDoza& list = NewListOn(form, automatic);
         state.ResumeTiming();
         for (std::size_t r = 0; r < rows; ++r)
-            list->RowsAdd(-1, ",", texts[r]);
+            list.RowsAdd(-1, ",", texts[r]);
         if (!automatic) {
             // What the manual says to do after a fill with both off.
-            list->CheckScroll();
-            list->Redraw();
+            list.CheckScroll();
+            list.Redraw();
         }
-        checksum += list->window().surface().PixelAt(10, 30);
+        // The vertical bar's thumb and the first row, as a host's screenshot shows them.
+        const platform::Surface shot = form.Snapshot();
+        checksum += shot.PixelAt(395, 30) + shot.PixelAt(10, 30);
         state.PauseTiming();
-        list.reset();
+        bench::Host().RemoveForm(kFormName);
         state.ResumeTiming();
     }
     benchmark::DoNotOptimize(checksum);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dadaridoza/platform/color.h"
+#include "dadaridoza/platform/deferred_paint.h"
 #include "dadaridoza/platform/user_control.h"
 #include "dadaridoza/platform/variant.h"
 
@@ -67,6 +68,7 @@ class ScrollThumb : public platform::UserControl {
 
   private:
     bool MouseOut(float X, float Y);
+    // Paints the thumb at once; whatever paint was pending is done by it.
     void RedrawScroll();
 
     ThumbShape shape_;
@@ -78,6 +80,10 @@ class ScrollThumb : public platform::UserControl {
     platform::OLE_COLOR Bar_ = 0, BarDown_ = 0, BarHover_ = 0;
     platform::OLE_COLOR CornerColor_ = 0, BottomLineColor_ = 0, CornerBlendColor_ = 0;
     ScrollThumbEvents* sink_ = nullptr;
+    // The paint a new size asks for: the bar resizes its thumb on every range change (a list
+    // being filled changes it per row), so those paints merge into one, done when someone
+    // looks.
+    platform::DeferredPaint resizePaint_;
 };
 
 class __VScrollBar : public ScrollThumbEvents {};

@@ -14,6 +14,7 @@
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/message_loop.h"
 #include "dadaridoza/platform/surface.h"
+#include "scrollbars/long_math.h"
 
 namespace dadaridoza {
 
@@ -26,9 +27,14 @@ bool Needed(const ScrollBarControl& bar) {
     return bar.Tag() == kNeeded;
 }
 
-// Halves to the even neighbour; outside 32 bits it fails with 6.
-std::int32_t RoundToLong(double v) {
-    return platform::Variant(v).ToLong();
+// The list's ranges start at 0, and a bar is given only a range it does not have yet: the
+// same again would only lay out and repaint the bar as it is, and a fill runs CheckScroll
+// once per row.
+void StartAtZero(ScrollBarControl& bar) {
+    if (bar.Min() != 0) bar.Min(0);
+}
+void EndAt(ScrollBarControl& bar, std::int32_t max) {
+    if (bar.Max() != max) bar.Max(max);
 }
 
 // The common body of the four bar handlers. The yield lets the moves already queued run
@@ -81,17 +87,23 @@ void daDariDoza::CheckScroll() {
             // The flags keep their text and nothing is placed.
             p.step(20, [&] { VS.Visible(false); });
             p.step(30, [&] { HS.Visible(false); });
-            p.step(40, [&] { VS.Max(0); });
+            p.step(40, [&] { EndAt(VS, 0); });
             p.step(50, [&] { VS.Value(0); });
             p.step(60, [&] {
-                HS.Max(0);
+                EndAt(HS, 0);
                 scroll_.VBarWidthInHRange = 0;
             });
             p.step(70, [&] { HS.Value(0); });
             p.leave();
         }
 
-        // Horizontal range: how far the columns reach past the inner width.
+        // Horizontal range: how far the columns reach past the inner width. It goes to the bar
+        // once it is whole (with the vertical bar's width, when that bar is needed): every
+        // range the bar is given sizes its thumb, and a fill runs this once per row.
+        // What the vertical bar adds to it goes along, so that the two stay a pair; a step
+        // that fails leaves both as the bar has them.
+        std::int32_t hMax = HS.Max();
+        std::int32_t hVBarWidth = scroll_.VBarWidthInHRange;
         float total = 0;
         p.step(80, [&] {
             const std::int32_t last = state_.Columns.UBound();
@@ -105,7 +117,7 @@ void daDariDoza::CheckScroll() {
             // shrink of the columns' range resets the offset.
             std::int32_t oldMax = 0;
             p.step(100, [&] {
-                HS.Min(0);
+                StartAtZero(HS);
                 oldMax = HS.Max() - scroll_.VBarWidthInHRange;
             });
             float extent = 0;
@@ -116,8 +128,8 @@ void daDariDoza::CheckScroll() {
                 extent = total - inner + field;
             });
             p.step(120, [&] {
-                HS.Max(RoundToLong(extent));
-                scroll_.VBarWidthInHRange = 0;
+                hMax = CLng(extent);
+                hVBarWidth = 0;
             });
             if (p.test(130, [&] { return extent < static_cast<float>(oldMax); }))
                 p.step(140, [&] { HS.Value(0); });
@@ -125,8 +137,8 @@ void daDariDoza::CheckScroll() {
         } else {
             p.step(160, [&] { HS.Tag(kNotNeeded); });
             p.step(170, [&] {
-                HS.Max(0);
-                scroll_.VBarWidthInHRange = 0;
+                hMax = 0;
+                hVBarWidth = 0;
             });
             p.step(180, [&] { HS.Value(0); });
         }
@@ -134,21 +146,21 @@ void daDariDoza::CheckScroll() {
         // The columns under the vertical bar can be scrolled into view: its width joins the
         // horizontal range whenever the bar is needed.
         const auto addVBarWidth = [&] {
-            const std::int32_t width = RoundToLong(VS.Width());
-            HS.Max(HS.Max() + width);
-            scroll_.VBarWidthInHRange += width;
+            const std::int32_t width = CLng(VS.Width());
+            hMax = CheckedLong(std::int64_t{hMax} + width);
+            hVBarWidth += width;
         };
 
         if (p.test(190, [&] { return RowsDynamic().IsTrue(); })) {
             // Rows as high as their fonts: the bar can scroll until the last row is on top.
             if (p.test(200, [&] { return RowsCount() > 1; })) {
-                p.step(210, [&] { VS.Min(0); });
-                p.step(220, [&] { VS.Max(RowsCount() - 1); });
+                p.step(210, [&] { StartAtZero(VS); });
+                p.step(220, [&] { EndAt(VS, RowsCount() - 1); });
                 p.step(230, addVBarWidth);
                 p.step(240, [&] { VS.Tag(kNeeded); });
             } else {
                 p.step(250, [&] { VS.Tag(kNotNeeded); });
-                p.step(260, [&] { VS.Max(0); });
+                p.step(260, [&] { EndAt(VS, 0); });
                 p.step(270, [&] { VS.Value(0); });
             }
         } else {
@@ -157,8 +169,8 @@ void daDariDoza::CheckScroll() {
             p.step(280, [&] { visible = VisibleItems(); });
             const std::int32_t rows = RowsCount();
             if (p.test(290, [&] { return visible < rows; })) {
-                p.step(300, [&] { VS.Min(0); });
-                p.step(310, [&] { VS.Max(rows - visible); });
+                p.step(300, [&] { StartAtZero(VS); });
+                p.step(310, [&] { EndAt(VS, rows - visible); });
                 if (p.test(320, [&] { return VS.Max() >= 1; })) {
                     p.step(330, addVBarWidth);
                     p.step(340, [&] { VS.Tag(kNeeded); });
@@ -167,10 +179,14 @@ void daDariDoza::CheckScroll() {
                 }
             } else {
                 p.step(360, [&] { VS.Tag(kNotNeeded); });
-                p.step(370, [&] { VS.Max(0); });
+                p.step(370, [&] { EndAt(VS, 0); });
                 p.step(380, [&] { VS.Value(0); });
             }
         }
+        p.step(385, [&] {
+            EndAt(HS, hMax);
+            scroll_.VBarWidthInHRange = hVBarWidth;
+        });
         p.step(390, [&] { CheckScrollPlacement(); });
     });
 }
@@ -203,8 +219,7 @@ std::int32_t daDariDoza::VisibleItems() {
         } else {
             // A height that rounds below one pixel still steps by one, so the count ends.
             std::int32_t step = 1;
-            p.step(80,
-                   [&] { step = std::max(1, RoundToLong(platform::TwipsToPixels(RowHeight()))); });
+            p.step(80, [&] { step = std::max(1, CLng(platform::TwipsToPixels(RowHeight()))); });
             float top = 0;
             p.step(90, [&] { top = static_cast<float>(ColumnHeight()); });
             // The positions top, top + step, ... up to the bottom, one row each.
@@ -232,12 +247,12 @@ void daDariDoza::CheckScrollPlacement() {
         if (horizontal) {
             p.step(20, [&] { HS.Top(static_cast<int>(height) - HS.Height() - b); });
             p.step(30, [&] { HS.Left(b); });
-            p.step(40, [&] { hLength = RoundToLong(width - 2 * b); });
+            p.step(40, [&] { hLength = CLng(width - 2 * b); });
         }
         if (vertical) {
             p.step(50, [&] { VS.Top(b); });
             p.step(60, [&] { VS.Left(static_cast<int>(width) - VS.Width() - b); });
-            p.step(70, [&] { vLength = RoundToLong(height - 2 * b); });
+            p.step(70, [&] { vLength = CLng(height - 2 * b); });
         }
         // A control smaller than its bars leaves them no length rather than a negative one.
         if (horizontal && vertical) {

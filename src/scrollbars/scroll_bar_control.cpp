@@ -13,6 +13,7 @@
 #include "dadaridoza/platform/surface.h"
 #include "dadaridoza/xpVScroll.h"
 #include "scrollbars/gradient.h"
+#include "scrollbars/long_math.h"
 #include "scrollbars/part_input.h"
 
 namespace dadaridoza {
@@ -28,21 +29,6 @@ constexpr double kShortestTrackWithThumb = 12;
 constexpr double kShortestThumb = 8;
 // The thumb follows a drag only while the pointer stays within this many pixels beside it.
 constexpr float kDragBand = 130;
-
-// Long arithmetic of the bar: a result outside 32 bits is an overflow (error 6).
-std::int32_t CheckedLong(std::int64_t v) {
-    if (v < std::numeric_limits<std::int32_t>::min() ||
-        v > std::numeric_limits<std::int32_t>::max())
-        platform::RaiseError(platform::err::Overflow);
-    return static_cast<std::int32_t>(v);
-}
-
-// A fraction to Long: halves to the even neighbour, error 6 outside 32 bits.
-std::int32_t CLng(double v) {
-    if (!std::isfinite(v)) platform::RaiseError(platform::err::Overflow);
-    return CheckedLong(
-        static_cast<std::int64_t>(std::clamp(platform::RoundHalfEven(v), -9.0e18, 9.0e18)));
-}
 
 // A position or length in the container's whole pixels.
 int ToPixel(double v) {
@@ -108,9 +94,12 @@ int ScrollBarControl::LengthOf(const platform::UserControl& part) const {
     return shape_.vertical ? part.window().Height() : part.window().Width();
 }
 
+// A part already where (or as long as) it is asked to be is left alone: a range or value
+// change that keeps the thumb as it was neither moves nor repaints it.
 void ScrollBarControl::PlaceAlong(platform::UserControl& part, double along) {
     platform::Window& w = part.window();
     const int v = ToPixel(along);
+    if (Along(part) == v) return;
     if (shape_.vertical)
         w.Move(w.Left(), v, w.Width(), w.Height());
     else
@@ -120,6 +109,7 @@ void ScrollBarControl::PlaceAlong(platform::UserControl& part, double along) {
 void ScrollBarControl::SizeAlong(platform::UserControl& part, double length) {
     platform::Window& w = part.window();
     const int v = std::max(0, ToPixel(length));
+    if (LengthOf(part) == v) return;
     if (shape_.vertical)
         w.Move(w.Left(), w.Top(), w.Width(), v);
     else

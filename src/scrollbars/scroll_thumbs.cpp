@@ -31,7 +31,8 @@ constexpr float kShortestWithGrip = 14;
 
 } // namespace
 
-ScrollThumb::ScrollThumb(const ThumbShape& shape) : shape_(shape) {
+ScrollThumb::ScrollThumb(const ThumbShape& shape)
+    : shape_(shape), resizePaint_(window(), [this] { RedrawScroll(); }) {
     // Until a custom colour fills it, the thumb's background is the button face.
     window().surface().BackColor(platform::vbButtonFace);
 }
@@ -96,10 +97,11 @@ void ScrollThumb::MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, f
 
 void ScrollThumb::Resize() {
     Procedure p{"UserControl_Resize", kUserControl, shape_.module};
-    p.run([&] { p.step(10, [&] { RedrawScroll(); }); });
+    p.run([&] { p.step(10, [&] { resizePaint_.Request(); }); });
 }
 
 void ScrollThumb::RedrawScroll() {
+    resizePaint_.Cancel();
     Procedure p{"RedrawScroll", kUserControl, shape_.module};
     p.run([&] {
         platform::Surface& s = window().surface();

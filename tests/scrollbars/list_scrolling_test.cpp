@@ -11,6 +11,7 @@
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/input.h"
 #include "dadaridoza/platform/message_box.h"
+#include "dadaridoza/platform/surface.h"
 #include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
@@ -121,6 +122,45 @@ TEST_F(ListScrollingTest, RepaintsDuringTheYieldGiveUpAndTheHandlerRepaintsAfter
     EXPECT_EQ(EffectCallsOf(list).Redraw,
               redrawsBefore + 2); // the abandoned one and the handler's
     EXPECT_EQ(log.scrolls, 0);
+}
+
+// A fill with AutoRedraw and AutoCheckScroll on sets both ranges once per row. A thumb that
+// ends each row as long and where it was is neither moved nor repainted: its pixels do not
+// change (the generation read runs any paint still pending first).
+TEST_F(ListScrollingTest, RowsAddedOneByOneLeaveThumbsOfUnchangedSizeAndPlaceUntouched) {
+    ASSERT_TRUE(list.VS.Visible() && list.HS.Visible());
+    const platform::Surface before = form.Snapshot();
+    struct Seen {
+        platform::WindowRect rect;
+        std::uint64_t generation;
+    };
+    const auto seen = [](ScrollThumb& thumb) {
+        return Seen{thumb.window().Rect(), thumb.window().surface().Generation()};
+    };
+    ScrollThumb* thumbs[] = {&list.VS.VScrollBar1(), &list.HS.HScrollBar1()};
+    std::vector<Seen> was;
+    for (auto* thumb : thumbs)
+        was.push_back(seen(*thumb));
+
+    for (int r = 0; r < 20; ++r)
+        list.RowsAdd(-1, ",", "more " + std::to_string(r));
+    ASSERT_EQ(list.VS.Max(), 5019);
+
+    for (std::size_t i = 0; i < std::size(thumbs); ++i) {
+        SCOPED_TRACE(i == 0 ? "vertical" : "horizontal");
+        const Seen now = seen(*thumbs[i]);
+        EXPECT_EQ(now.rect, was[i].rect);
+        EXPECT_EQ(now.generation, was[i].generation);
+    }
+    // The bars look as they did.
+    const platform::Surface after = form.Snapshot();
+    for (const auto* bar : {static_cast<const platform::UserControl*>(&list.VS),
+                            static_cast<const platform::UserControl*>(&list.HS)}) {
+        const platform::Window& w = bar->window();
+        for (int y = w.Top(); y < w.Top() + w.Height(); ++y)
+            for (int x = w.Left(); x < w.Left() + w.Width(); ++x)
+                ASSERT_EQ(after.PixelAt(x, y), before.PixelAt(x, y)) << x << ", " << y;
+    }
 }
 
 } // namespace

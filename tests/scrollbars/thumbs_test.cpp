@@ -240,6 +240,34 @@ TEST_F(ThumbTest, AStyleOutsideTheSchemesPaintsBlueWithoutReports) {
     EXPECT_TRUE(boxes.calls().empty());
 }
 
+// Range changes that resize the thumb paint it once, when someone looks: the pixels a host
+// composes raw still show the old thumb, and a snapshot of the form or a read of the thumb's
+// pixels shows it at its new length, its far corner in the palette's corner colour.
+TEST_F(ThumbTest, AResizedThumbPaintsOnceItIsLookedAt) {
+    const auto check = [&](ScrollBarControl& bar, ScrollThumb& thumb, bool vertical) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        platform::Surface& s = thumb.window().surface(); // painted at its first length
+        bar.Max(120);
+        bar.Max(140);
+        const platform::Window& w = thumb.window();
+        ASSERT_EQ(vertical ? w.Height() : w.Width(), 200 - 140 - 2 * 17);
+        const int x = w.Width() - 1, y = w.Height() - 1;
+        const auto raw = s.MutablePixels(); // what is there, without the pending paint
+        EXPECT_NE(platform::FromPixel(raw[static_cast<std::size_t>(y * s.Width() + x)]),
+                  kPalettes[0].corner);
+
+        const platform::Surface shot = form.Snapshot();
+        EXPECT_EQ(ColorAt(shot, bar.Left() + w.Left() + x, bar.Top() + w.Top() + y),
+                  kPalettes[0].corner);
+        EXPECT_EQ(ColorAt(s, x, y), kPalettes[0].corner);
+    };
+    auto& v = MakeVBar(200);
+    check(v, v.VScrollBar1(), true);
+    form.RemoveControl("VS");
+    auto& h = MakeHBar(200);
+    check(h, h.HScrollBar1(), false);
+}
+
 TEST_F(ThumbTest, PassesEveryPressMoveAndReleaseToTheBar) {
     auto& t = MakeThumb<VScrollBar>(16, 40);
     host.MouseMove(t, 3, 4);
