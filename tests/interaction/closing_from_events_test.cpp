@@ -201,5 +201,35 @@ INSTANTIATE_TEST_SUITE_P(Paths, ClosingFromEventsTest,
                                             ::testing::Values(Closing::Form, Closing::Control)),
                          CaseName);
 
+// The container's click helpers on a control whose press ends it: the release (and for a
+// double-click the second click) would go to whatever lies beneath, through a freed window.
+struct RecordingControl : UserControl {
+    EventRecorder log;
+    std::function<void()> onPress;
+    void MouseDown(std::int16_t&, std::int16_t&, float&, float&) override {
+        log.Record("MouseDown");
+        if (onPress) std::exchange(onPress, nullptr)();
+    }
+    void MouseUp(std::int16_t&, std::int16_t&, float&, float&) override { log.Record("MouseUp"); }
+    void DblClick() override { log.Record("DblClick"); }
+};
+
+TEST(ContainerClickHelpers, StopWhenThePressEndedTheWindow) {
+    using Helper = void (Container::*)(Window&, std::int16_t, std::int32_t, std::int32_t, std::int16_t);
+    const std::pair<const char*, Helper> helpers[] = {{"Click", &Container::Click},
+                                                      {"DoubleClick", &Container::DoubleClick}};
+    for (const auto& [name, helper] : helpers) {
+        SCOPED_TRACE(name);
+        Container host;
+        Form& form = host.AddForm("Form1", 200, 200);
+        auto& beneath = form.AddControl<RecordingControl>("Beneath", 0, 0, 100 * 15.0, 100 * 15.0);
+        auto& doomed = form.AddControl<RecordingControl>("Doomed", 0, 0, 100 * 15.0, 100 * 15.0);
+        doomed.onPress = [&] { form.RemoveControl("Doomed"); };
+        (host.*helper)(doomed.window(), vbLeftButton, 10, 10, 0);
+        EXPECT_EQ(form.Control("Doomed"), nullptr);
+        EXPECT_TRUE(beneath.log.Events().empty());
+    }
+}
+
 } // namespace
 } // namespace dadaridoza
