@@ -110,6 +110,11 @@ void DoEvents(const UserControl& yielding) {
     DoEvents();
 }
 
+void Yield(const UserControl& yielding) {
+    const UserControl::InUse inUse(yielding);
+    MessageLoop::Instance().Yield();
+}
+
 bool UserControl::InUseInTree() const {
     if (window_.EnteredInTree()) return true;
     for (const UserControl* c : children_)

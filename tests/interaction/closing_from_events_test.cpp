@@ -201,6 +201,20 @@ INSTANTIATE_TEST_SUITE_P(Paths, ClosingFromEventsTest,
                                             ::testing::Values(Closing::Form, Closing::Control)),
                          CaseName);
 
+// Not input: the host's own call raises the event, and the repaint it asks for yields after.
+TEST_F(ClosingFromEventsTest, ClosingFromAClickThatTheHostsOwnCallRaised) {
+    handle = list->window().Handle();
+    list->ClickOnIndexChange(VBool(true));
+    sink.closeOn = "Click";
+    sink.close = [this] { host.RemoveForm("Form2"); };
+    list->ListIndex(3);
+    EXPECT_EQ(sink.closedFrom, "Click");
+    EXPECT_EQ(ends, 0) << "still in the host's call";
+    host.DoEvents();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(host.FindForm("Form2"), nullptr);
+}
+
 // The container's click helpers on a control whose press ends it: the release (and for a
 // double-click the second click) would go to whatever lies beneath, through a freed window.
 struct RecordingControl : UserControl {

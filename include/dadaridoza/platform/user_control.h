@@ -199,7 +199,9 @@ private:
     std::int16_t doublePressed_ = 0;
 };
 
-// The yield of a control (DoEvents) with the control marked in use meanwhile.
+// The yields of a control (DoEvents, and the loop's Yield) with the control marked in use
+// meanwhile.
 void DoEvents(const UserControl& yielding);
+void Yield(const UserControl& yielding);
 
 } // namespace dadaridoza::platform
