@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "dadaridoza/Error.h"
 #include "dadaridoza/VBtnDown.h"
@@ -100,12 +102,13 @@ class ClosingFromEventsTest : public ::testing::TestWithParam<std::tuple<InputPa
     void Focus() { SetFocus(list->window().Handle()); }
 
     RecordingMessageBox reports;
+    ClosingSink sink; // outlives the controls that raise to it
     Container host;
+    // The controls sit on a second form, which the host closes while the first stays.
     Form& first = host.AddForm("Form1", 200, 200);
     Form& second = host.AddForm("Form2", 420, 280);
     daDariDoza* list = nullptr;
     VBtnDown* button = nullptr;
-    ClosingSink sink;
     WindowHandle handle = 0;
     int watch = 0;
     int ends = 0;
@@ -116,35 +119,35 @@ class ClosingFromEventsTest : public ::testing::TestWithParam<std::tuple<InputPa
 
 void PrintTo(const InputPath& path, std::ostream* os) { *os << path.name; }
 
-using Test = ClosingFromEventsTest;
+using Fixture = ClosingFromEventsTest;
 
 const InputPath kPaths[] = {
     {"Press", "List1", "MouseDown", 0, nullptr,
-     [](Test& t) { t.host.Click(*t.list, vbLeftButton, t.kX, t.kY); }},
+     [](Fixture& t) { t.host.Click(*t.list, vbLeftButton, t.kX, t.kY); }},
     {"Release", "List1", "MouseUp", 0, nullptr,
-     [](Test& t) { t.host.Click(*t.list, vbLeftButton, t.kX, t.kY); }},
-    {"Key", "List1", "KeyDown", 0, [](Test& t) { t.Focus(); }, [](Test& t) { t.host.Key(vbKeyDown); }},
+     [](Fixture& t) { t.host.Click(*t.list, vbLeftButton, t.kX, t.kY); }},
+    {"Key", "List1", "KeyDown", 0, [](Fixture& t) { t.Focus(); }, [](Fixture& t) { t.host.Key(vbKeyDown); }},
     {"WheelListIndex", "List1", "Click", 0,
-     [](Test& t) {
+     [](Fixture& t) {
          t.list->WheelFunction(cWheelListIndex);
          t.list->ClickOnIndexChange(VBool(true));
          t.Focus();
      },
-     [](Test& t) { t.host.Wheel(*t.list, -120, t.kX, t.kY); }},
+     [](Fixture& t) { t.host.Wheel(*t.list, -120, t.kX, t.kY); }},
     {"WheelScroll", "List1", "Scroll", 0,
-     [](Test& t) {
+     [](Fixture& t) {
          t.list->WheelFunction(cWheelScroll);
          t.Focus();
      },
-     [](Test& t) { t.host.Wheel(*t.list, -120, t.kX, t.kY); }},
+     [](Fixture& t) { t.host.Wheel(*t.list, -120, t.kX, t.kY); }},
     {"DoubleClick", "List1", "DblClick", 0, nullptr,
-     [](Test& t) { t.host.DoubleClick(*t.list, vbLeftButton, t.kX, t.kY); }},
+     [](Fixture& t) { t.host.DoubleClick(*t.list, vbLeftButton, t.kX, t.kY); }},
     // The press steps at once; the held button's repeat timer steps again after 350 ms.
     {"TimerTick", "Btn1", "ValueDown", 1,
-     [](Test& t) { t.host.MouseDown(*t.button, vbLeftButton, 8, 8); },
-     [](Test& t) { t.host.Advance(400); }},
-    {"Drop", "List1", "OLEDragDrop", 0, [](Test& t) { t.list->OLEDropMode(vbOLEDropManual); },
-     [](Test& t) {
+     [](Fixture& t) { t.host.MouseDown(*t.button, vbLeftButton, 8, 8); },
+     [](Fixture& t) { t.host.Advance(400); }},
+    {"Drop", "List1", "OLEDragDrop", 0, [](Fixture& t) { t.list->OLEDropMode(vbOLEDropManual); },
+     [](Fixture& t) {
          auto data = std::make_shared<OleDataObject>();
          data->SetData(Variant(std::string("dropped")), Variant(vbCFText));
          PostExternalDrop(data, t.list->window().ClientToScreen({t.kX, t.kY}));
@@ -152,12 +155,12 @@ const InputPath kPaths[] = {
      }},
     // The list is a tool of a tooltip on its form: the tip's watch sees the move first.
     {"ToolTipHover", "List1", "MouseMove", 0,
-     [](Test& t) {
+     [](Fixture& t) {
          t.tip = std::make_unique<xpToolTip>();
          ASSERT_TRUE(t.tip->Create(t.second).IsTrue());
          ASSERT_TRUE(t.tip->AddTool(*t.list, "tip").IsTrue());
      },
-     [](Test& t) {
+     [](Fixture& t) {
          t.host.MouseMove(*t.list, t.kX, t.kY);
          t.host.Advance(2000);
      }},
@@ -243,6 +246,20 @@ TEST(ContainerClickHelpers, StopWhenThePressEndedTheWindow) {
         EXPECT_EQ(form.Control("Doomed"), nullptr);
         EXPECT_TRUE(beneath.log.Events().empty());
     }
+}
+
+// An input watcher runs before the input's target: one that ends the target keeps the input
+// from the freed window.
+TEST(InputWatchers, AWatcherThatEndsTheTargetGetsTheInputDropped) {
+    Container host;
+    Form& form = host.AddForm("Form1", 200, 200);
+    auto& doomed = form.AddControl<RecordingControl>("Doomed", 0, 0, 100 * 15.0, 100 * 15.0);
+    const int id = host.loop().AddInputWatcher([&](const InputEvent&, Window* target) {
+        if (target == &doomed.window()) form.RemoveControl("Doomed");
+    });
+    host.MouseDown(doomed.window(), vbLeftButton, 10, 10);
+    host.loop().RemoveInputWatcher(id);
+    EXPECT_EQ(form.Control("Doomed"), nullptr);
 }
 
 } // namespace
