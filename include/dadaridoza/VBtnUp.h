@@ -83,7 +83,7 @@ class ScrollArrowButton : public platform::UserControl {
     platform::VBool En_ = platform::VFalse;
     platform::OLE_COLOR Arrow_ = 0, ArrowDown_ = 0, ArrowHover_ = 0;
     platform::OLE_COLOR Button_ = 0, ButtonDown_ = 0, ButtonHover_ = 0;
-    platform::Timer Timer1_;
+    platform::Timer Timer1_{window()};
     // What held the press when it began, so that a repeat stops once the press is gone
     // (released where the button never heard of it, or the capture taken away).
     platform::WindowHandle pressHolder_ = 0;

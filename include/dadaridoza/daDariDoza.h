@@ -900,8 +900,8 @@ public:
     // tmrMouseAction scrolls one row per tick while a left-button drag is held above or below
     // the rows, its Tag holding the direction ("up", "down", empty when idle). Both tick
     // every millisecond (the platform's shortest interval) and start disabled.
-    platform::Timer tmrMouseIn;
-    platform::Timer tmrMouseAction;
+    platform::Timer tmrMouseIn{window()};
+    platform::Timer tmrMouseAction{window()};
 
 private:
     void UserControl_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);

@@ -77,8 +77,13 @@ LRESULT WheelProc(WindowHandle hWnd, MessageId uMsg, WPARAM wParam, LPARAM lPara
             old = GetProp(hWnd, kOldWheelProc);
         });
         if (uMsg == WM_MOUSEWHEEL && ctl) {
-            // The wheel ends here: it does not reach the old procedure.
-            p.step(20, [&] { ctl->WndProc(hWnd, uMsg, wParam, lParam); });
+            // The wheel ends here: it does not reach the old procedure. The hooked window is
+            // entered by its Send; the Wheel may sit elsewhere (hooking its form), so it is
+            // entered too.
+            p.step(20, [&] {
+                const Window::Entry entered(ctl->window());
+                ctl->WndProc(hWnd, uMsg, wParam, lParam);
+            });
             p.leave();
         }
         p.step(30, [&] {

@@ -458,16 +458,20 @@ void Container::MouseUp(Window& window, std::int16_t button, std::int32_t x, std
     DoEvents();
 }
 
+// Each step's handlers may end the window (the host closes the form from MouseDown): the
+// next step looks for it by its handle first and stops when it is gone.
 void Container::Click(Window& window, std::int16_t button, std::int32_t x, std::int32_t y,
                       std::int16_t shift) {
+    const WindowHandle handle = window.Handle();
     MouseDown(window, button, x, y, shift);
-    MouseUp(window, button, x, y, shift);
+    if (IsWindow(handle)) MouseUp(window, button, x, y, shift);
 }
 
 void Container::DoubleClick(Window& window, std::int16_t button, std::int32_t x, std::int32_t y,
                             std::int16_t shift) {
+    const WindowHandle handle = window.Handle();
     Click(window, button, x, y, shift);
-    Click(window, button, x, y, shift);
+    if (IsWindow(handle)) Click(window, button, x, y, shift);
 }
 
 void Container::Wheel(Window& window, std::int32_t delta, std::int32_t x, std::int32_t y,

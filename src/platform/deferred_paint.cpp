@@ -55,6 +55,7 @@ void DeferredPaint::Cancel() noexcept {
 void DeferredPaint::Run() {
     if (!pending_) return;
     Cancel();
+    const Window::Entry entered(window_); // the control's repaint is its code
     paint_();
 }
 

@@ -156,7 +156,11 @@ bool MessageLoop::DispatchInput(const InputEvent& event) {
         return false; // stays queued, and so does everything behind it
     }
     input_.pop_front();
-    if (!watchers_.empty()) Watch(event, w);
+    if (!watchers_.empty()) {
+        Watch(event, w);
+        // A watcher may have destroyed the target meanwhile.
+        if (w) w = Window::FromHandle(target);
+    }
 
     SetCurrentShiftState(event.shift);
     const std::int64_t now = CurrentClock().NowMs();
@@ -351,6 +355,8 @@ void MessageLoop::RunModal(Window& modalRoot, const std::function<bool()>& done)
         Window* value;
         ~Restore() { slot = value; }
     } restore{modalRoot_, saved};
+    // The modal window's control is in use for as long as its loop runs.
+    const Window::Entry entered(modalRoot);
     while (!done()) {
         Pump();
         if (done()) break;

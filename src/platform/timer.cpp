@@ -10,6 +10,8 @@ namespace dadaridoza::platform {
 
 Timer::Timer() { MessageLoop::Instance().AddTimer(this); }
 
+Timer::Timer(const Window& owner) : Timer() { owner_ = owner.Handle(); }
+
 Timer::~Timer() {
     *alive_ = false;
     MessageLoop::Instance().RemoveTimer(this);
@@ -46,6 +48,7 @@ void Timer::Fire() {
     } reset{this, alive};
     // Copy: the handler may replace itself or destroy the timer.
     auto handler = handler_;
+    const Window::Entry entered(owner_);
     if (handler) handler();
 }
 

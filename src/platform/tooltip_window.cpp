@@ -301,8 +301,8 @@ class ToolTipWindow {
     std::int32_t reshowMs_ = kDefaultInitialMs / 5;
     std::int32_t maxWidth_ = -1;
     RECT margin_{};
-    Timer initial_;
-    Timer autoPop_;
+    Timer initial_{window_};
+    Timer autoPop_{window_};
     std::intptr_t hot_ = 0; // the tool window under the pointer
     bool shown_ = false;
     bool suppressed_ = false;

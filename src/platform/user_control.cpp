@@ -110,8 +110,13 @@ void DoEvents(const UserControl& yielding) {
     DoEvents();
 }
 
+void Yield(const UserControl& yielding) {
+    const UserControl::InUse inUse(yielding);
+    MessageLoop::Instance().Yield();
+}
+
 bool UserControl::InUseInTree() const {
-    if (inUse_ > 0) return true;
+    if (window_.EnteredInTree()) return true;
     for (const UserControl* c : children_)
         if (c->InUseInTree()) return true;
     return false;
@@ -138,7 +143,7 @@ std::int16_t ButtonOf(MessageId msg) {
 
 bool UserControl::HandleMessage(MessageId msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
-    const InUse busy(*this);
+    // In use meanwhile through the window's Send, which brought the message here.
     float x = LowWord(lParam);
     float y = HighWord(lParam);
     std::int16_t shift = CurrentShiftState();

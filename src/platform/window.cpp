@@ -212,8 +212,30 @@ std::intptr_t Window::RemoveProp(const std::string& name) {
 }
 
 LRESULT Window::Send(MessageId msg, WPARAM wParam, LPARAM lParam) {
+    // Every message, whichever hooks and subclass procedures it meets on its way, runs with
+    // the window entered: the one place that marks what platform code enters through a window.
+    const Entry entered(*this);
     WindowProc proc = proc_ ? proc_ : &DefWindowProc;
     return proc(handle_, msg, wParam, lParam);
+}
+
+Window::Entry::Entry(WindowHandle handle) noexcept : handle_(0) {
+    if (Window* w = FromHandle(handle)) {
+        ++w->entries_;
+        handle_ = handle;
+    }
+}
+
+Window::Entry::~Entry() {
+    // Handles are never given out twice, so a window destroyed meanwhile is simply not found.
+    if (Window* w = FromHandle(handle_)) --w->entries_;
+}
+
+bool Window::EnteredInTree() const {
+    if (entries_ > 0) return true;
+    for (const Window* c : children_)
+        if (c->EnteredInTree()) return true;
+    return false;
 }
 
 // ---- the procedure chain ----

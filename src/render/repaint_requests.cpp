@@ -42,7 +42,7 @@ void daDariDoza::RequestRedraw() {
         });
     }
     pendingRedraw_->Request();
-    platform::MessageLoop::Instance().Yield();
+    platform::Yield(*this);
 }
 
 void daDariDoza::RunPendingRedraw() {

@@ -179,7 +179,8 @@ public:
                    std::int16_t shift = 0);
     void MouseUp(Window& window, std::int16_t button, std::int32_t x, std::int32_t y,
                  std::int16_t shift = 0);
-    // Press and release at one point.
+    // Press and release at one point; two clicks for DoubleClick. Each stops at the step
+    // whose handlers ended the window (the host closed the form from MouseDown).
     void Click(Window& window, std::int16_t button, std::int32_t x, std::int32_t y,
                std::int16_t shift = 0);
     void DoubleClick(Window& window, std::int16_t button, std::int32_t x, std::int32_t y,

@@ -10,13 +10,19 @@
 #include <string>
 #include <utility>
 
+#include "dadaridoza/platform/window.h"
+
 namespace dadaridoza::platform {
 
 class Timer {
 public:
     static constexpr std::int32_t kMinimumIntervalMs = 10;
 
+    // A timer of the host's own.
     Timer();
+    // A control's timer: its ticks enter the owner window (window.h), so that the control is
+    // in use while its handler runs.
+    explicit Timer(const Window& owner);
     ~Timer(); // also allowed from inside its own handler
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -48,6 +54,7 @@ private:
     bool inTick_ = false;
     std::int64_t dueMs_ = 0;
     std::uint64_t order_ = 0; // creation order: ties fire oldest first
+    WindowHandle owner_ = 0;
     std::function<void()> handler_;
     std::string tag_;
     // Lets a tick notice that its handler destroyed the timer.

@@ -145,19 +145,18 @@ public:
     // ---- in use: a handler or a yield of the control is on the stack ----
     // The container defers destroying a control while it is in use, so a host that closes
     // the form from inside one of the control's events never pulls it from under the code
-    // that raised the event. Window messages mark it for their duration; the control marks
-    // its own yields and the events it raises.
+    // that raised the event. Being in use is its window being entered (window.h): the
+    // platform marks every way it enters the control; the control marks its own yields and
+    // the events it raises with InUse.
     class InUse {
     public:
-        explicit InUse(const UserControl& control) noexcept : control_(control) { ++control_.inUse_; }
-        ~InUse() { --control_.inUse_; }
-        InUse(const InUse&) = delete;
-        InUse& operator=(const InUse&) = delete;
+        explicit InUse(const UserControl& control) noexcept : entered_(control.window()) {}
 
     private:
-        const UserControl& control_;
+        Window::Entry entered_;
     };
-    // Whether this control or one of its child controls is in use.
+    // Whether this control, a window of its window's tree or one of its child controls is
+    // in use.
     bool InUseInTree() const;
     // ---- drag and drop (drag_drop.h has the sessions), every argument by reference ----
     virtual void OLEDragOver(DispatchPtr& Data, std::int32_t& Effect, std::int16_t& Button,
@@ -198,10 +197,11 @@ private:
     // follows a release only of a press that went here and was not the second of a double.
     std::int16_t pressedHere_ = 0;
     std::int16_t doublePressed_ = 0;
-    mutable int inUse_ = 0;
 };
 
-// The yield of a control (DoEvents) with the control marked in use meanwhile.
+// The yields of a control (DoEvents, and the loop's Yield) with the control marked in use
+// meanwhile.
 void DoEvents(const UserControl& yielding);
+void Yield(const UserControl& yielding);
 
 } // namespace dadaridoza::platform

@@ -145,8 +145,30 @@ public:
     WindowProc Proc() const { return proc_; }
     void Proc(WindowProc proc) { proc_ = proc; }
 
-    // Sends through the procedure chain.
+    // Sends through the procedure chain, with the window entered (below) meanwhile.
     LRESULT Send(MessageId msg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // ---- entered: code of the window's control is on the stack ----
+    // Whatever way the platform reaches a control (a message through its window's procedure
+    // chain, with every hook in it; a tick of a timer the window owns), the window is marked
+    // for the duration by an Entry, and so are a control's own yields and events; the
+    // container never ends a control while a window of its tree is marked, so a host that
+    // closes the form from inside an event cannot pull the control from under its caller.
+    // An Entry outlives its window harmlessly: it finds the window again by its handle.
+    class Entry {
+    public:
+        explicit Entry(const Window& window) noexcept : handle_(window.handle_) { ++window.entries_; }
+        explicit Entry(WindowHandle handle) noexcept; // no window: marks nothing
+        ~Entry();
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+
+    private:
+        WindowHandle handle_;
+    };
+    bool Entered() const { return entries_ > 0; }
+    // Whether this window or one of its descendants is entered.
+    bool EnteredInTree() const;
 
 private:
     void Detach();
@@ -166,6 +188,7 @@ private:
     std::unordered_map<std::string, std::intptr_t> props_;
     MessageHandler handler_;
     WindowProc proc_;
+    mutable int entries_ = 0;
 };
 
 // ---- the procedure chain ----
