@@ -25,9 +25,9 @@ constexpr std::int32_t kPathFileAccess = 75;
     throw AutomationError(kPathFileAccess, "Path/File access error: " + path);
 }
 
-// 53 for a name that leads nowhere, 75 for every other failure.
+// 53 for a name that is not there, 75 for every other failure (a path through a file too).
 [[noreturn]] void OpenFailure(const std::string& path, int error) {
-    if (error == ENOENT || error == ENOTDIR)
+    if (error == ENOENT)
         throw AutomationError(kFileNotFound, "File not found: " + path);
     AccessFailure(path);
 }
@@ -144,15 +144,17 @@ std::string TempName(const std::string& folder) {
     return folder + "/" + text;
 }
 
-NewFile CreateNewFile(const std::string& folder, mode_t mode) {
+NewFile CreateNewFile(const std::string& folder, mode_t mode, bool unnamed) {
     NewFile file;
 #ifdef O_TMPFILE
-    file.out.fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    if (file.out.fd >= 0) return file;
-    // Only a file system that has no unnamed files gets the named way; a folder that refuses
-    // new files refuses both.
-    file.error = errno;
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return file;
+    if (unnamed) {
+        file.out.fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (file.out.fd >= 0) return file;
+        // Only a file system that has no unnamed files gets the named way; a folder that
+        // refuses new files refuses both.
+        file.error = errno;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return file;
+    }
 #endif
     for (int attempt = 0; attempt < 100; ++attempt) {
         file.name = TempName(folder);
@@ -248,21 +250,26 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes) {
         return;
     }
     const std::string folder = FolderOf(target);
-    NewFile temp = CreateNewFile(folder, exists ? 0600 : mode);
-    if (temp.out.fd < 0) {
-        const bool folderRefuses = temp.error == EACCES || temp.error == EPERM;
-        if (exists && folderRefuses && RewriteInPlace(target, bytes)) return;
-        AccessFailure(path);
+    for (const bool unnamed : {true, false}) {
+        NewFile temp = CreateNewFile(folder, exists ? 0600 : mode, unnamed);
+        if (temp.out.fd < 0) {
+            const bool folderRefuses = temp.error == EACCES || temp.error == EPERM;
+            if (exists && folderRefuses && RewriteInPlace(target, bytes)) return;
+            AccessFailure(path);
+        }
+        bool ok = WriteAll(temp.out.fd, bytes) && ::fsync(temp.out.fd) == 0;
+        if (ok && exists) ok = ::fchmod(temp.out.fd, mode) == 0;
+        // An unnamed file this process cannot name (no /proc, say) is dropped for a named one.
+        if (ok && temp.name.empty() && !NameNewFile(temp, folder)) continue;
+        ok = temp.out.close() && ok;
+        if (ok) ok = ::rename(temp.name.c_str(), target.c_str()) == 0;
+        if (!ok) {
+            if (!temp.name.empty()) ::unlink(temp.name.c_str());
+            AccessFailure(path);
+        }
+        return;
     }
-    bool ok = WriteAll(temp.out.fd, bytes) && ::fsync(temp.out.fd) == 0;
-    if (ok && exists) ok = ::fchmod(temp.out.fd, mode) == 0;
-    if (ok && temp.name.empty()) ok = NameNewFile(temp, folder);
-    ok = temp.out.close() && ok;
-    if (ok) ok = ::rename(temp.name.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        if (!temp.name.empty()) ::unlink(temp.name.c_str());
-        AccessFailure(path);
-    }
+    AccessFailure(path);
 }
 
 bool FileOrFolderExists(const std::string& pathOrPattern) {
