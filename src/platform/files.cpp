@@ -27,8 +27,7 @@ constexpr std::int32_t kPathFileAccess = 75;
 
 // 53 for a name that is not there, 75 for every other failure (a path through a file too).
 [[noreturn]] void OpenFailure(const std::string& path, int error) {
-    if (error == ENOENT)
-        throw AutomationError(kFileNotFound, "File not found: " + path);
+    if (error == ENOENT) throw AutomationError(kFileNotFound, "File not found: " + path);
     AccessFailure(path);
 }
 
@@ -173,8 +172,12 @@ bool NameNewFile(NewFile& file, const std::string& folder) {
     const std::string self = "/proc/self/fd/" + std::to_string(file.out.fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = TempName(folder);
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-            ::linkat(file.out.fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
+        // Through /proc as any user may; else by the descriptor, as a privileged one may.
+        bool linked =
+            ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        if (!linked && errno != EEXIST)
+            linked = ::linkat(file.out.fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+        if (linked) {
             file.name = std::move(name);
             return true;
         }

@@ -59,8 +59,8 @@ PicturePtr LoadPictureFromBytes(std::span<const std::uint8_t> bytes) {
 PicturePtr LoadPicture(const std::string& path) {
     if (path.empty()) return nullptr;
     const std::string bytes = ReadWholeFile(path);
-    return LoadPictureFromBytes(
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return LoadPictureFromBytes(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 std::vector<std::uint8_t> SavePictureToBytes(const Picture& picture) {

@@ -1,5 +1,6 @@
 // Starting programs with posix_spawn: the argument list as given, no shell, the program's path
-// made absolute, the working folder set in the child. Children that have ended are collected at the next start.
+// made absolute, the working folder set in the child. Children that have ended are collected at
+// the next start.
 #include "dadaridoza/platform/process.h"
 
 #include <spawn.h>

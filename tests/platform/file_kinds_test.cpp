@@ -95,7 +95,8 @@ TEST(FileKindsTest, ReadersAndWritersOnEveryKindOfFile) {
 // A save killed midway (here by the file size limit, in a child) leaves the old file and
 // nothing beside it, where the file system has files without a name.
 TEST(FileKindsTest, ASaveKilledMidwayLeavesNothingBehind) {
-    const fs::path dir = fs::temp_directory_path() / ("file_kinds_kill_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("file_kinds_kill_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const int probe = ::open(dir.c_str(), O_TMPFILE | O_WRONLY, 0600);

@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -75,15 +75,18 @@ std::vector<FileKind> MakeFileKinds(const fs::path& root, const std::string& nam
         const fs::path f = folder("symlink");
         WriteOld(f / "target.txt");
         fs::create_symlink("target.txt", f / name); // relative: from the link's folder
-        kinds.push_back({.kind = "symlink", .path = f / name, .regular = true,
-                         .otherName = f / "target.txt", .link = true});
+        kinds.push_back({.kind = "symlink",
+                         .path = f / name,
+                         .regular = true,
+                         .otherName = f / "target.txt",
+                         .link = true});
     }
     {
         const fs::path f = folder("hardlink");
         WriteOld(f / "other.txt");
         fs::create_hard_link(f / "other.txt", f / name);
-        kinds.push_back({.kind = "hardlink", .path = f / name, .regular = true,
-                         .otherName = f / "other.txt"});
+        kinds.push_back(
+            {.kind = "hardlink", .path = f / name, .regular = true, .otherName = f / "other.txt"});
     }
     {
         const fs::path f = folder("readonly-folder");
@@ -95,8 +98,11 @@ std::vector<FileKind> MakeFileKinds(const fs::path& root, const std::string& nam
             EXPECT_EQ(::chown((f / name).c_str(), kNobody, kNobody), 0);
         }
         ::chmod(f.c_str(), 0555);
-        kinds.push_back({.kind = "readonly-folder", .path = f / name, .regular = true,
-                         .mode = 0640, .unprivileged = root_user});
+        kinds.push_back({.kind = "readonly-folder",
+                         .path = f / name,
+                         .regular = true,
+                         .mode = 0640,
+                         .unprivileged = root_user});
     }
     {
         const fs::path p = folder("long-name") / std::string(250, 'n');
@@ -117,15 +123,15 @@ void RemoveFileKinds(const fs::path& root) {
 
 std::string EntryOf(const FileKind& kind) {
     struct stat st {};
-    std::string entry = ::lstat(kind.path.c_str(), &st) == 0
-                            ? std::to_string(st.st_mode & S_IFMT)
-                            : std::string("missing");
+    std::string entry = ::lstat(kind.path.c_str(), &st) == 0 ? std::to_string(st.st_mode & S_IFMT)
+                                                             : std::string("missing");
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(fs::path(kind.path).parent_path(), ec))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    for (const auto& n : names) entry += " " + n.substr(0, 20);
+    for (const auto& n : names)
+        entry += " " + n.substr(0, 20);
     return entry;
 }
 

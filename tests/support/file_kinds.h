@@ -16,13 +16,13 @@ namespace dadaridoza::test {
 
 struct FileKind {
     std::string kind;
-    std::string path;         // the name handed to the reader or writer
-    bool regular = false;     // a file they work on; otherwise each refuses it with 75
-    bool named = true;        // the name is the one asked for (not the 250-byte one)
-    std::string otherName = {}; // another name that must see what was written
-    bool link = false;        // the name must still be a symbolic link afterwards
+    std::string path;                // the name handed to the reader or writer
+    bool regular = false;            // a file they work on; otherwise each refuses it with 75
+    bool named = true;               // the name is the one asked for (not the 250-byte one)
+    std::string otherName = {};      // another name that must see what was written
+    bool link = false;               // the name must still be a symbolic link afterwards
     std::optional<mode_t> mode = {}; // the mode the file must keep
-    bool unprivileged = false;  // only without the super-user's rights does the folder refuse
+    bool unprivileged = false;       // only without the super-user's rights does the folder refuse
 };
 
 // The kinds, each under root/<kind>/ by the given file name.
