@@ -312,12 +312,16 @@ std::string VandrelAbout::GetHelpPath() {
 }
 
 void VandrelAbout::imgHelp_Click() {
-    const std::string folder = GetHelpPath();
+    std::string folder = GetHelpPath();
     if (folder.empty()) return;
-    const std::string program = folder + kHelpProgram;
+    // A relative folder is taken from the current one, once: the program that is checked is the
+    // one that starts, whatever folder the child changes to.
     std::error_code ec;
+    folder = std::filesystem::absolute(folder, ec).string();
+    if (ec) return;
+    const std::string program = folder + kHelpProgram;
     if (!std::filesystem::is_regular_file(program, ec) || access(program.c_str(), X_OK) != 0) return;
-    StartProgram(StartRequest{program, {"/" + App()->EXEName()}, GetHelpPath(), SW_SHOWMAXIMIZED});
+    StartProgram(StartRequest{program, {"/" + App()->EXEName()}, folder, SW_SHOWMAXIMIZED});
 }
 
 void VandrelAbout::lblLink_Click(int Index) {

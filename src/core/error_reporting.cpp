@@ -8,11 +8,11 @@
 #include "dadaridoza/platform/application.h"
 #include "dadaridoza/platform/class_registry.h"
 #include "dadaridoza/platform/codepage.h"
+#include "dadaridoza/platform/files.h"
 #include "dadaridoza/platform/locale.h"
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/registry.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace dadaridoza {
@@ -55,10 +55,11 @@ void AppendLogEntry(const std::string& path, const std::string& report) {
     std::string entry = locale.FormatShortDate(now) + " " + locale.FormatTime(now) + "\r\n" +
                         report + "\r\n" + std::string(30, '-') + "\r\n";
     std::string bytes = platform::Utf8ToCp1252(entry);
-    // A missing folder or a file that cannot be written means no log; the report still shows.
-    if (std::FILE* f = std::fopen(path.c_str(), "ab")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
+    // A missing folder, or a log that cannot be written or is no plain file (a pipe nobody
+    // reads would hold every report), means no log; the report still shows.
+    try {
+        platform::AppendToFile(path, bytes);
+    } catch (...) {
     }
 }
 

@@ -1,11 +1,15 @@
-// Whole-file reads and the replacing writer. Written on POSIX calls rather than iostreams so
-// that every failure is seen where it happens (short writes, fsync, rename).
+// The one opener of files to read or append, whole-file reads and the replacing writer.
+// Written on POSIX calls rather than iostreams so that every failure is seen where it happens
+// (short writes, fsync, rename) and a file's kind is known before anything waits on it.
 #include "dadaridoza/platform/files.h"
 
 #include "dadaridoza/platform/errors.h"
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,10 +25,17 @@ constexpr std::int32_t kPathFileAccess = 75;
     throw AutomationError(kPathFileAccess, "Path/File access error: " + path);
 }
 
+// 53 for a name that is not there, 75 for every other failure (a path through a file too).
+[[noreturn]] void OpenFailure(const std::string& path, int error) {
+    if (error == ENOENT) throw AutomationError(kFileNotFound, "File not found: " + path);
+    AccessFailure(path);
+}
+
 // Closes the descriptor on every way out.
 struct Descriptor {
     int fd = -1;
     explicit Descriptor(int d) : fd(d) {}
+    Descriptor(Descriptor&& other) noexcept : fd(other.release()) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -34,6 +45,11 @@ struct Descriptor {
         const int d = fd;
         fd = -1;
         return ::close(d) == 0;
+    }
+    int release() {
+        const int d = fd;
+        fd = -1;
+        return d;
     }
 };
 
@@ -82,17 +98,120 @@ bool NameMatches(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
+// The name a chain of symbolic links ends at (which need not exist yet): saving through a link
+// changes the file it names and leaves the link as it is.
+std::string FollowLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        char link[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), link, sizeof link);
+        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof link) return path;
+        const std::string named(link, static_cast<std::size_t>(n));
+        if (named.front() == '/') {
+            path = named;
+        } else {
+            const std::string folder = FolderOf(path);
+            path = (folder == "/" ? "" : folder) + "/" + named;
+        }
+    }
+    return path; // a loop: the stat that follows fails on it
+}
+
+// Empties the file, writes it anew and flushes it: its inode, mode and every name stay.
+bool RewriteInPlace(const std::string& path, std::string_view bytes) {
+    Descriptor out(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (out.fd < 0 || ::fstat(out.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return ::ftruncate(out.fd, 0) == 0 && WriteAll(out.fd, bytes) && ::fsync(out.fd) == 0 &&
+           out.close();
+}
+
+// A file being written beside the target, with no name yet where the file system allows.
+struct NewFile {
+    Descriptor out{-1};
+    std::string name; // empty while it has none
+    int error = 0;    // why it could not be made
+};
+
+// Fixed length, whatever the target's name: a long name must still leave room for it.
+std::string TempName(const std::string& folder) {
+    static std::atomic<std::uint32_t> counter{0};
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    const std::uint32_t mix = static_cast<std::uint32_t>(::getpid()) * 2654435761u ^
+                              static_cast<std::uint32_t>(now) ^ counter++ * 40503u;
+    char text[16];
+    std::snprintf(text, sizeof text, ".dd%08x.tmp", mix);
+    return folder + "/" + text;
+}
+
+NewFile CreateNewFile(const std::string& folder, mode_t mode, bool unnamed) {
+    NewFile file;
+#ifdef O_TMPFILE
+    if (unnamed) {
+        file.out.fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (file.out.fd >= 0) return file;
+        // Only a file system that has no unnamed files gets the named way; a folder that
+        // refuses new files refuses both.
+        file.error = errno;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return file;
+    }
+#endif
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.name = TempName(folder);
+        file.out.fd = ::open(file.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (file.out.fd >= 0 || errno != EEXIST) break;
+    }
+    if (file.out.fd < 0) {
+        file.error = errno;
+        file.name.clear();
+    }
+    return file;
+}
+
+// Gives the complete unnamed file a name beside the target, for the rename over it.
+bool NameNewFile(NewFile& file, const std::string& folder) {
+    const std::string self = "/proc/self/fd/" + std::to_string(file.out.fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = TempName(folder);
+        // Through /proc as any user may; else by the descriptor, as a privileged one may.
+        bool linked =
+            ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        if (!linked && errno != EEXIST)
+            linked = ::linkat(file.out.fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+        if (linked) {
+            file.name = std::move(name);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
 } // namespace
 
-std::string ReadWholeFile(const std::string& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            throw AutomationError(kFileNotFound, "File not found: " + path);
-        AccessFailure(path);
-    }
+int OpenRegularFile(const std::string& path, FileOpen how) {
+    // Refused by its kind before it is opened at all: opening some devices has effects of its
+    // own. The descriptor's own kind is checked again below, for the name may change between.
     struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) AccessFailure(path);
+    } else if (how == FileOpen::Read || errno != ENOENT) {
+        OpenFailure(path, errno);
+    }
+    // Not blocking: a named pipe would otherwise wait in open for its other end.
+    const int flags = (how == FileOpen::Read ? O_RDONLY : O_WRONLY | O_APPEND | O_CREAT) |
+                      O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    Descriptor file(::open(path.c_str(), flags, 0666));
+    if (file.fd < 0) OpenFailure(path, errno);
     if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) AccessFailure(path);
+    const int status = ::fcntl(file.fd, F_GETFL);
+    if (status < 0 || ::fcntl(file.fd, F_SETFL, status & ~O_NONBLOCK) != 0) AccessFailure(path);
+    return file.release();
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    Descriptor file(OpenRegularFile(path, FileOpen::Read));
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) AccessFailure(path);
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[1 << 16];
@@ -108,38 +227,52 @@ std::string ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
+void AppendToFile(const std::string& path, std::string_view bytes) {
+    Descriptor file(OpenRegularFile(path, FileOpen::Append));
+    if (!WriteAll(file.fd, bytes) || !file.close()) AccessFailure(path);
+}
+
 void WriteFileReplacing(const std::string& path, std::string_view bytes) {
+    const std::string target = FollowLinks(path);
     mode_t mode = 0666;
-    bool keepMode = false;
+    bool exists = false;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    if (::stat(target.c_str(), &st) == 0) {
         // A read-only file is one the user asked not to be changed, even where the folder
         // would let a rename replace it.
         if (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             AccessFailure(path);
         mode = st.st_mode & 07777;
-        keepMode = true;
-    }
-    static std::atomic<unsigned> counter{0};
-    const std::string folder = FolderOf(path);
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + "/." + NameOf(path) + "." + std::to_string(::getpid()) + "." +
-               std::to_string(counter++) + ".tmp";
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, keepMode ? 0600 : mode);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) AccessFailure(path);
-    Descriptor out(fd);
-    bool ok = WriteAll(out.fd, bytes) && ::fsync(out.fd) == 0;
-    if (ok && keepMode) ok = ::fchmod(out.fd, mode) == 0;
-    ok = out.close() && ok;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
+        exists = true;
+    } else if (errno != ENOENT) {
         AccessFailure(path);
     }
+    // A new file would part this name from the file's other names.
+    if (exists && st.st_nlink > 1) {
+        if (!RewriteInPlace(target, bytes)) AccessFailure(path);
+        return;
+    }
+    const std::string folder = FolderOf(target);
+    for (const bool unnamed : {true, false}) {
+        NewFile temp = CreateNewFile(folder, exists ? 0600 : mode, unnamed);
+        if (temp.out.fd < 0) {
+            const bool folderRefuses = temp.error == EACCES || temp.error == EPERM;
+            if (exists && folderRefuses && RewriteInPlace(target, bytes)) return;
+            AccessFailure(path);
+        }
+        bool ok = WriteAll(temp.out.fd, bytes) && ::fsync(temp.out.fd) == 0;
+        if (ok && exists) ok = ::fchmod(temp.out.fd, mode) == 0;
+        // An unnamed file this process cannot name (no /proc, say) is dropped for a named one.
+        if (ok && temp.name.empty() && !NameNewFile(temp, folder)) continue;
+        ok = temp.out.close() && ok;
+        if (ok) ok = ::rename(temp.name.c_str(), target.c_str()) == 0;
+        if (!ok) {
+            if (!temp.name.empty()) ::unlink(temp.name.c_str());
+            AccessFailure(path);
+        }
+        return;
+    }
+    AccessFailure(path);
 }
 
 bool FileOrFolderExists(const std::string& pathOrPattern) {

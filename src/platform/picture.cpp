@@ -3,14 +3,10 @@
 #include "dadaridoza/platform/picture.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <fstream>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/files.h"
 #include "dadaridoza/platform/surface.h"
 #include "platform/bmp_codec.h"
 #include "platform/ico_codec.h"
@@ -60,42 +56,11 @@ PicturePtr LoadPictureFromBytes(std::span<const std::uint8_t> bytes) {
     return picture;
 }
 
-namespace {
-
-[[noreturn]] void FileError(int error) {
-    if (error == ENOENT) RaiseError(kErrFileNotFound, "File not found");
-    RaiseError(kErrPathFileAccess, "Path/File access error");
-}
-
-// The whole of a file; a folder, a device or a pipe is a path that cannot be read as one.
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-    // Not blocking: opening a pipe with no writer would wait for one.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) FileError(errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) FileError(errno);
-    if (!S_ISREG(info.st_mode)) FileError(EISDIR);
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) FileError(errno);
-        if (n == 0) break;
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    return bytes;
-}
-
-} // namespace
-
 PicturePtr LoadPicture(const std::string& path) {
     if (path.empty()) return nullptr;
-    return LoadPictureFromBytes(ReadWholeFile(path));
+    const std::string bytes = ReadWholeFile(path);
+    return LoadPictureFromBytes(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 std::vector<std::uint8_t> SavePictureToBytes(const Picture& picture) {

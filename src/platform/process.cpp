@@ -1,5 +1,6 @@
-// Starting programs with posix_spawn: the argument list as given, no shell, the working
-// folder set in the child. Children that have ended are collected at the next start.
+// Starting programs with posix_spawn: the argument list as given, no shell, the program's path
+// made absolute, the working folder set in the child. Children that have ended are collected at
+// the next start.
 #include "dadaridoza/platform/process.h"
 
 #include <spawn.h>
@@ -7,6 +8,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 extern char** environ;
 
@@ -68,8 +71,17 @@ ProcessStarter*& Installed() {
 } // namespace
 
 bool StartProgram(const StartRequest& request) {
+    // The child changes to its working folder before it runs the program, so a relative path
+    // would be looked for from there: it is made absolute here, from the caller's folder.
+    StartRequest started = request;
+    if (started.program.find('/') != std::string::npos && started.program.front() != '/') {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(started.program, ec);
+        if (ec) return false;
+        started.program = absolute.string();
+    }
     ProcessStarter* s = Installed();
-    return s ? s->Start(request) : DefaultStarter().Start(request);
+    return s ? s->Start(started) : DefaultStarter().Start(started);
 }
 
 bool OpenWithDesktop(const std::string& target, const std::string& workingFolder, int showMode) {

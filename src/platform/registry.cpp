@@ -18,7 +18,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <system_error>
@@ -28,6 +27,8 @@
 namespace dadaridoza::platform {
 
 namespace {
+
+constexpr std::int32_t kFileNotFound = 53;
 
 struct Key {
     std::string path; // as first written
@@ -145,8 +146,16 @@ struct StoreFile {
 
 StoreFile Load(const std::filesystem::path& file) {
     StoreFile store;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return store;
+    // A missing store holds no keys; one that cannot be read (a folder, a pipe, no permission)
+    // fails, rather than reading as empty and being written over by the next change.
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(file.string());
+    } catch (const AutomationError& e) {
+        if (e.number != kFileNotFound) throw;
+        return store;
+    }
+    std::istringstream in(std::move(bytes));
     std::string line;
     Key* current = nullptr;
     std::vector<std::string>* kept = &store.leading;

@@ -159,6 +159,23 @@ TEST_F(AboutBoxTest, LinksAndTheHelpProgramGoToTheStarterWithTheirArgumentLists)
     EXPECT_EQ(VandrelAbout::GetHelpPath(), helpFolder);
 }
 
+TEST_F(AboutBoxTest, ARelativeFolderStartsTheProgramItNamesFromTheCurrentFolder) {
+    const fs::path program = InstallHelp();
+    Registry::Current().SetString(HKEY_CURRENT_USER, "SOFTWARE\\VandrelXP", "ApplicationsPath",
+                                  "Tools");
+    const fs::path back = fs::current_path();
+    fs::current_path(dir);
+    Key(vbKeyF1);
+    CloseByBackground();
+    list->About();
+    fs::current_path(back);
+    const std::string helpFolder = (dir / "Tools" / "VandrelXPHelp").string() + "/";
+    EXPECT_EQ(starter.Requests(), (std::vector<StartRequest>{{program.string(),
+                                                              {"/VandrelDADariDoza"},
+                                                              helpFolder,
+                                                              SW_SHOWMAXIMIZED}}));
+}
+
 TEST_F(AboutBoxTest, NoConfiguredFolderOrNoExecutableProgramStartsNothing) {
     InstallHelp(/*executable=*/false);
     // The value is missing: nothing is looked for at the root.

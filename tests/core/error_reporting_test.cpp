@@ -10,6 +10,7 @@
 #include "dadaridoza/platform/locale.h"
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/registry.h"
+#include "support/file_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,27 @@ TEST_F(ErrorReportingTest, WhereTheErrorLogValuePoints) {
     fs::current_path(cwd);
     EXPECT_TRUE(fs::exists(dir_ / "*APP*" / "VandrelXPError.txt"));
     EXPECT_FALSE(fs::exists(app / "VandrelXPError.txt"));
+}
+
+// A log that is a pipe, a folder, a device or a socket is not written and holds up nothing;
+// through links the entry reaches the file every name sees. The report shows each time.
+TEST_F(ErrorReportingTest, TheLogOnEveryKindOfFile) {
+    for (const test::FileKind& kind : test::MakeFileKinds(dir_ / "kinds", "VandrelXPError.txt")) {
+        if (!kind.named) continue; // the log's name is fixed
+        SCOPED_TRACE(kind.kind);
+        SetLogFolder(fs::path(kind.path).parent_path().string());
+        const std::string before = test::EntryOf(kind);
+        RecordingMessageBox box;
+        test::RunOn(kind, [] { Report(); });
+        ASSERT_EQ(box.calls().size(), 1u);
+        EXPECT_EQ(box.calls()[0].prompt, kReport);
+        EXPECT_EQ(test::EntryOf(kind), before);
+        if (!kind.regular) continue;
+        const std::string log = ReadFile(kind.otherName.empty() ? kind.path : kind.otherName);
+        EXPECT_EQ(log.rfind("old", 0), 0u);
+        EXPECT_NE(log.find(kReport), std::string::npos);
+    }
+    test::RemoveFileKinds(dir_ / "kinds");
 }
 
 TEST_F(ErrorReportingTest, TheExternalHandlerGetsEightArgumentsAndAFailureShowsTheBox) {

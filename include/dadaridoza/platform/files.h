@@ -1,21 +1,41 @@
 #pragma once
-// Whole-file reads and writes, and the file test of the utilities. Every writer of a file the
-// user keeps (the registry store, form files, content and list files) goes through
-// WriteFileReplacing, so a failure midway never leaves the old file damaged or gone.
+// Whole-file reads and writes, and the file test of the utilities. Every reader and appender
+// opens through OpenRegularFile, so a named pipe, a device or a socket never makes one wait.
+// Every writer of a file the user keeps (the registry store, form files, content and list
+// files) goes through WriteFileReplacing, so a failure midway never leaves the old file damaged
+// or gone.
 
 #include <string>
 #include <string_view>
 
 namespace dadaridoza::platform {
 
-// The whole file as bytes. A missing file is failure 53 ("File not found"); a folder, a file
-// that cannot be opened or a failed read is 75 ("Path/File access error").
+enum class FileOpen {
+    Read,   // an existing file
+    Append, // made when missing; every write goes to its end
+};
+
+// Opens a regular file without waiting for anything: a folder, a named pipe, a device or a
+// socket is refused with 75 ("Path/File access error") before a byte is read or written, a
+// missing file (or folder, for Append) is 53 ("File not found"). The descriptor that comes
+// back blocks as usual for the caller's reads and writes; the caller closes it.
+int OpenRegularFile(const std::string& path, FileOpen how);
+
+// The whole file as bytes. Failures as OpenRegularFile's; a failed read is 75.
 std::string ReadWholeFile(const std::string& path);
 
+// Adds the bytes at the end of the file, which is made when missing. Failures as
+// OpenRegularFile's; a short write is 75.
+void AppendToFile(const std::string& path, std::string_view bytes);
+
 // Writes the bytes to a new file in the target's folder and renames it over the target once
-// every byte is on disk. Failure 75 when the folder cannot take the new file, the write is
-// short, or an existing target is read-only or not a regular file; the target is then as it
-// was. A new file gets the usual permissions; a replaced one keeps its own.
+// every byte is on disk; where the file system allows, the new file has no name until then,
+// so an interrupted save leaves nothing behind. A symbolic link is followed: the file it names
+// is replaced and the link stays. A file with other hard links, or one in a folder that cannot
+// take a new file, is rewritten in place instead (emptied, written and flushed), so that every
+// name sees the new bytes. Failure 75 when neither way can write, the write is short, or an
+// existing target is read-only or not a regular file; on the replacing way the target is then
+// as it was. A new file gets the usual permissions; an existing one keeps its own.
 void WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 // Whether a file or folder of that name exists. The last part of the name may hold the

@@ -13,7 +13,7 @@ inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOWMAXIMIZED = 3;
 
 struct StartRequest {
-    std::string program;                // a path, or a name looked up in PATH
+    std::string program;                // a path (made absolute), or a name looked up in PATH
     std::vector<std::string> arguments; // each one argument, as it is
     std::string workingFolder;          // empty: the current one
     int showMode = SW_SHOWNORMAL;
