@@ -1,6 +1,7 @@
 // Starting programs with posix_spawn: the argument list as given, no shell, the working
 // folder set in the child. Children that have ended are collected at the next start.
 #include "dadaridoza/platform/process.h"
+#include "dadaridoza/platform/recording.h"
 
 #include <spawn.h>
 #include <sys/types.h>
