@@ -37,6 +37,15 @@ c++ -std=c++20 examples/list_png.cpp examples/contacts.cpp -o "$work/pc/list_png
 for pid in "${pids[@]}"; do wait "$pid"; done
 
 fail() { echo "examples: $*" >&2; exit 1; }
+# The shared library exports the public API (the registration entry points, the error a
+# host catches) and keeps its own parts (the picture codecs, the error convention) inside.
+exports=$(nm -D --defined-only -C "$libdir/libVandrelDADariDoza.so")
+for wanted in 'T DllRegisterServer' 'typeinfo for dadaridoza::platform::AutomationError' \
+              'dadaridoza::daDariDoza::ContentInput('; do
+  grep -qF "$wanted" <<< "$exports" || fail "the shared library does not export $wanted"
+done
+! grep -qE 'dadaridoza::platform::DecodePng|dadaridoza::Procedure::' <<< "$exports" \
+  || fail "the shared library exports its internals"
 # A PNG of the form's size (640 x 400) and the selection read back from the list.
 check_png() {
   [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$1 is no PNG"

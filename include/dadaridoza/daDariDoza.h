@@ -2,6 +2,7 @@
 // daDariDoza: the owner-drawn multi-column list view control. The class is declared here once;
 // its members are defined in the folder of the subsystem that owns them (core/, render/,
 // scrollbars/, interaction/, config/). Each block below belongs to one subsystem.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/FindResults.h"
 #include "dadaridoza/ListViewState.h"
@@ -967,3 +968,5 @@ private:
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

@@ -31,6 +31,7 @@
 //
 // Stand-ins for message boxes, started programs and sounds, and a recorder for event sinks,
 // are in recording.h.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <functional>
@@ -263,3 +264,5 @@ private:
 };
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

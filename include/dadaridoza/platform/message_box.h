@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes through a handler that the host installs. Without one (headless) the text
 // goes to standard error and the default button is the answer.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <functional>
@@ -54,3 +55,5 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 int DefaultMessageBoxAnswer(std::uint32_t style) noexcept;
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -2,6 +2,7 @@
 // Starting programs: a program with an argument list (posix_spawn, never a shell), and the
 // desktop's opener for documents and links. Everything goes through one installable starter,
 // so tests record the requests instead of starting anything.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <string>
 #include <vector>
@@ -39,3 +40,5 @@ inline constexpr const char* kDesktopOpener = "xdg-open";
 ProcessStarter* InstallProcessStarter(ProcessStarter* starter);
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 // test sees a message box, a started program or a played sound without one appearing. The
 // first three install themselves for their lifetime and put back what was there before.
 // A host program has no use for them.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <memory>
@@ -93,3 +94,5 @@ private:
 };
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

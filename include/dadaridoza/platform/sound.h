@@ -2,6 +2,7 @@
 // Sound output: the host installs the player (the library itself links no audio library);
 // without one nothing is played. A request names a sound file and nothing else: it is never
 // taken as a command, an alias or a shell word.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <memory>
@@ -29,3 +30,5 @@ std::shared_ptr<SoundOutput> CurrentSoundOutput();
 bool PlaySoundFile(const std::string& path, std::uint32_t flags);
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop
