@@ -8,10 +8,11 @@
 #include "dadaridoza/Error.h"
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/container.h"
+// The recording stand-ins.
+#include "dadaridoza/platform/recording.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/input.h"
 #include "dadaridoza/platform/message_box.h"
-#include "dadaridoza/platform/recording.h"
 #include "support/list_test_access.h"
 
 namespace dadaridoza::testing {
