@@ -1,18 +1,20 @@
-# Installation: the shared and the static library, the public headers, a CMake package
-# (find_package(dadaridoza) -> dadaridoza::dadaridoza, the shared library) and a pkg-config
-# file. Both package files locate the install relative to themselves, so an install moved
-# with --prefix still works.
+# Installation: the shared and the static library, the public headers, a CMake package and
+# pkg-config files. find_package(dadaridoza) gives dadaridoza::dadaridoza (the shared library)
+# and dadaridoza::dadaridoza_static, and with the component frontend (when it was built)
+# dadaridoza::frontend and dadaridoza::frontend_static. pkg-config knows dadaridoza (shared;
+# --static adds what a static link needs), dadaridoza-static (the archive) and
+# dadaridoza-frontend. Every package file locates the install relative to itself, so an
+# install moved with --prefix still works.
 include(CMakePackageConfigHelpers)
 
-install(TARGETS VandrelDADariDoza EXPORT dadaridozaTargets
+install(TARGETS VandrelDADariDoza dadaridoza EXPORT dadaridozaTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-# The static archive is for pkg-config's --static users; its dependencies are listed there.
-install(FILES $<TARGET_FILE:dadaridoza> DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The front end's header goes with the front end (frontend/).
 install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include/dadaridoza
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-  FILES_MATCHING PATTERN "*.h")
+  FILES_MATCHING PATTERN "*.h" PATTERN "frontend" EXCLUDE)
 
 set(DADARIDOZA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/dadaridoza)
 install(EXPORT dadaridozaTargets NAMESPACE dadaridoza:: DESTINATION ${DADARIDOZA_CMAKE_DIR})
@@ -27,7 +29,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/dadaridozaConfig.cmake
 
 file(RELATIVE_PATH DADARIDOZA_PC_TO_PREFIX
   ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
-configure_file(${CMAKE_CURRENT_LIST_DIR}/dadaridoza.pc.in
-  ${CMAKE_CURRENT_BINARY_DIR}/dadaridoza.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/dadaridoza.pc
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+foreach(pc dadaridoza dadaridoza-static)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()

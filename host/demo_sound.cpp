@@ -80,4 +80,8 @@ void InstallPrintingSound() {
     platform::SetSoundOutput(std::make_shared<PrintingSound>());
 }
 
+void RemoveSound() {
+    platform::SetSoundOutput(nullptr);
+}
+
 } // namespace dadaridoza::demo

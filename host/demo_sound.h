@@ -1,7 +1,7 @@
 #pragma once
 // The demo's sound: a short chime written as a WAV file on first use, played through
-// SpEv.PlayMusic. The window front end plays it through SDL audio; the headless one, and a
-// window without an audio device, say on standard output which file would have played.
+// SpEv.PlayMusic. The window front end plays it through the desktop's audio; the headless one,
+// and a window without an audio device, say on standard output which file would have played.
 
 #include <string>
 
@@ -15,10 +15,7 @@ std::string DemoChimePath(const std::string& folder);
 
 // Installs the sound output that names each played file on standard output.
 void InstallPrintingSound();
-// Installs SDL audio as the sound output; false (and nothing installed) without an audio
-// device or without SDL in this build.
-bool InstallSdlSound();
-// Removes the installed sound output (SDL's audio is shut down with it).
+// Removes the installed sound output.
 void RemoveSound();
 
 } // namespace dadaridoza::demo

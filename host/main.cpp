@@ -17,13 +17,17 @@
 
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/keys.h"
 #include "dadaridoza/platform/png_writer.h"
 #include "dadaridoza/platform/screen.h"
 #include "dadaridoza/platform/surface.h"
 #include "demo_app.h"
 #include "demo_sound.h"
 #include "script.h"
-#include "sdl_frontend.h"
+
+#ifdef DADARIDOZA_HAVE_FRONTEND
+#include "dadaridoza/frontend/window.h"
+#endif
 
 using namespace dadaridoza;
 
@@ -46,13 +50,33 @@ void WriteScreenshot(demo::DemoApp& app, const std::string& path) {
     std::printf("screenshot written to %s\n", path.c_str());
 }
 
+// The form in a real window; F2 plays the chime. 3 when no window can be opened.
+int RunWindow(demo::DemoApp& app, const std::string& screenshot, int quitAfterMs) {
+#ifdef DADARIDOZA_HAVE_FRONTEND
+    frontend::WindowOptions options;
+    options.screenshot = screenshot;
+    options.quitAfterMs = quitAfterMs;
+    options.onKeyDown = [&app](std::int16_t keyCode, std::int16_t) {
+        if (keyCode == platform::vbKeyF1 + 1) app.PlaySound();
+    };
+    const int code = frontend::RunWindow(app.form(), options);
+#else
+    (void)app, (void)screenshot, (void)quitAfterMs;
+    std::fprintf(stderr, "dadaridoza-demo: built without the window front end (SDL2)\n");
+    const int code = 3;
+#endif
+    if (code == 3) std::fprintf(stderr, "dadaridoza-demo: use --png OUT.png for a screenshot\n");
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::string png, script, formIn, formOut;
     std::string contentIn, contentOut;
     bool fitColumns = false;
-    demo::WindowOptions window;
+    std::string windowShot;
+    int quitAfterMs = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -72,9 +96,9 @@ int main(int argc, char** argv) {
             fitColumns = true;
             continue;
         }
-        if (a == "--screenshot" && value(window.screenshot)) continue;
+        if (a == "--screenshot" && value(windowShot)) continue;
         if (a == "--quit-after" && value(n)) {
-            window.quitAfterMs = std::atoi(n.c_str());
+            quitAfterMs = std::atoi(n.c_str());
             continue;
         }
         std::fprintf(stderr, "dadaridoza-demo: bad argument \"%s\"\n", a.c_str());
@@ -87,8 +111,9 @@ int main(int argc, char** argv) {
     const bool headless = !png.empty();
     try {
         demo::DemoApp app(/*manualClock=*/headless, demo::DemoDataFolder());
-        // The window plays through SDL audio; headless, the played file is named on stdout.
-        if (headless) demo::InstallPrintingSound();
+        // Headless, and in a window without an audio device, the played file is named on
+        // stdout; a window with one plays it.
+        demo::InstallPrintingSound();
         // Headless, the screen is the form: popups centre on it.
         if (headless) platform::SetScreenSize(app.form().window().Width(), app.form().window().Height());
         if (!formIn.empty()) app.LoadForm(formIn);
@@ -117,7 +142,7 @@ int main(int argc, char** argv) {
             }
             WriteScreenshot(app, png);
         } else {
-            code = demo::RunWindow(app, window);
+            code = RunWindow(app, windowShot, quitAfterMs);
         }
         if (code == 0 && !formOut.empty()) app.SaveForm(formOut);
         if (code == 0 && !contentOut.empty() &&

@@ -5,6 +5,7 @@
 // The table has the three states of the list's tables: never used (no array: any element
 // access or bound query is error 9), in use, and cleared (one spare slot). A slot that holds
 // no column fills itself with a fresh, empty ColumnHeader the moment anybody touches it.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <memory>
@@ -126,3 +127,5 @@ class ColumnTable {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

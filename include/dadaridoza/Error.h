@@ -2,6 +2,7 @@
 // Error: the library's global object with the SilentError switch. The switch is one flag for
 // the whole library; every procedure reads it when a statement fails (skip and go on when
 // set, report and leave when not).
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/variant.h"
 
@@ -29,3 +30,5 @@ class Error {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

@@ -1,5 +1,6 @@
 #pragma once
 // FindResults: what FindItem returns, by value. Nothing found: all three are False or 0.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 
@@ -14,3 +15,5 @@ struct FindResults {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

@@ -1,5 +1,6 @@
 #pragma once
 // The horizontal bar's thumb (shared mechanics and painting in VScrollBar.h).
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/VScrollBar.h"
 
@@ -18,3 +19,5 @@ class HScrollBar : public ScrollThumb {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

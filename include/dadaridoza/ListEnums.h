@@ -2,6 +2,7 @@
 // The enumerations of the list's data model and public interface. They are plain 32-bit
 // enumerations with a fixed underlying type: nothing checks that a value is one of the
 // members, and a value outside them is stored and read back unchanged.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 
@@ -47,3 +48,5 @@ enum cFindCompare : std::int32_t {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

@@ -9,6 +9,7 @@
 // a block that is made on the first write, and that block then holds the cell's style
 // reference, so one word says where both are. A cell is 32 bytes. Every field still reads
 // and writes on its own.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <atomic>
 #include <cstdint>
@@ -291,3 +292,5 @@ class ListViewItem {
 static_assert(sizeof(ListViewItem) == 32, "a cell is four words");
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

@@ -15,6 +15,7 @@
 //
 // RowTable has the three states of the list's tables: never used (no array: any element
 // access or bound query is error 9), in use, and cleared (one all-zero record).
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <cstring>
@@ -243,3 +244,5 @@ class RowTable {
 static_assert(sizeof(ListViewRow) == 32, "a row record is four words");
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

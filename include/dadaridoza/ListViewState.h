@@ -1,6 +1,7 @@
 #pragma once
 // ListViewState: the instance fields of daDariDoza that several subsystems read and write
 // (tables, current index, mouse and header state, edit position, sort state, redraw flags).
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 
@@ -103,3 +104,5 @@ struct ListViewState {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

@@ -1,6 +1,7 @@
 #pragma once
 // QI (quick info): one call sets up a tip for a control on its own xpToolTip, made on first
 // use and kept for the life of the QI.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <memory>
@@ -30,3 +31,5 @@ class QI {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

@@ -2,6 +2,7 @@
 // The enumerations of the list's painting: the colour scheme of the whole control and the
 // look of its cells. Plain 32-bit enumerations: a value outside the members is stored and
 // painted (with the custom header colours, no hover strip, no empty field, black border).
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 
@@ -20,3 +21,5 @@ enum cListViewStyle : std::int32_t {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

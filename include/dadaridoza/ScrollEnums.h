@@ -1,5 +1,6 @@
 #pragma once
 // The colour schemes of the scroll bars and their parts, and which way an arrow button points.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 
@@ -17,3 +18,5 @@ enum cScrollColorStyle : std::int32_t {
 enum class ScrollArrowDirection : std::uint8_t { Up, Down, Left, Right };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

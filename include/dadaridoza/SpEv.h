@@ -8,6 +8,7 @@
 // Hosts reach it as SpEv::Global() or by late binding under its ProgID
 // ("VandrelDADariDoza.SpEv"). The list objects of ListSave and ListRead are reached by late
 // binding too: ListCount, List(index from 0) and AddItem(text), as a list box offers them.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/variant.h"
 
@@ -64,3 +65,5 @@ class SpEv {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

@@ -15,6 +15,7 @@
 // Count and Item(index from 0) or fields(index); a field has Name, Value and its value as its
 // default member. Reading a field or moving on past the last record fails with 3021.
 // Failures of SQLite itself are 0x80004005 with SQLite's message.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/dispatch.h"
 
@@ -114,3 +115,5 @@ class SqliteRecordset : public platform::Dispatch {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

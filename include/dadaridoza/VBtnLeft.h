@@ -1,5 +1,6 @@
 #pragma once
 // The horizontal bar's left arrow button (shared mechanics in VBtnUp.h).
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/VBtnUp.h"
 
@@ -28,3 +29,5 @@ class VBtnLeft : public ScrollArrowButton {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

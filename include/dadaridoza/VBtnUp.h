@@ -5,6 +5,7 @@
 // the bar's code (UC_MDown, UC_MUp), the scheme pictures and the flat custom look. Which
 // button it is (chevron, pictures, event, module name) is its ScrollArrowDirection.
 // VBtnUp and VBtnDown are the vertical bar's buttons; VBtnLeft and VBtnRight the horizontal.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <string>
@@ -114,3 +115,5 @@ class VBtnUp : public ScrollArrowButton {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 // with a white frame, palette corners and a centred grip, or one flat custom colour). The
 // differences between the vertical thumb (VScrollBar) and the horizontal one (HScrollBar) are
 // the explicit ThumbShape of each.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <string>
@@ -98,3 +99,5 @@ class VScrollBar : public ScrollThumb {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 //   "OldWheelProc" on the Wheel's window, and a copy on the captured window: the procedure
 //                  the hook replaced. The copy outlives the Wheel, so a WheelProc that stays
 //                  in the chain (another hook went on top of it) still passes every message on.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <memory>
@@ -107,3 +108,5 @@ std::int16_t LOWORD(std::int32_t Value);
 } // namespace basWheel
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

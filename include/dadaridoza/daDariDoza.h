@@ -2,6 +2,7 @@
 // daDariDoza: the owner-drawn multi-column list view control. The class is declared here once;
 // its members are defined in the folder of the subsystem that owns them (core/, render/,
 // scrollbars/, interaction/, config/). Each block below belongs to one subsystem.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/FindResults.h"
 #include "dadaridoza/ListViewState.h"
@@ -534,7 +535,10 @@ public:
     // Replaces the rows by those of a content file; the stored cell properties are applied
     // when the file has them and bReadItemPropertiesIfExists is True. The whole file is
     // checked before the list changes: a missing, unreadable or malformed file gives False
-    // and leaves the list as it was.
+    // and leaves the list as it was. The file holds rows, not columns: the columns must be
+    // there before the load (ColumnsAdd, or the settings of a loaded form). The rows fill the
+    // columns the list has: a list without columns gets no rows, and the cells of columns it
+    // lacks are dropped (the first of them reported as a cell member reports a missing cell).
     platform::VBool ContentInput(const std::string& sFilename,
                                  platform::VBool bReadItemPropertiesIfExists = platform::VFalse);
     // Fits the columns named in lColumns (numbers from 1, in any form whose text is the
@@ -966,3 +970,5 @@ private:
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

@@ -13,6 +13,7 @@
 // With no sink installed nothing happens. An exception thrown by the host's handler leaves
 // the handler and fails the statement that raised the event, under the raiser's own error
 // handling.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/variant.h"
 
@@ -77,3 +78,5 @@ public:
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

@@ -1,6 +1,7 @@
 #pragma once
 // The list's horizontal scroll bar (HS): its Value is the offset of the columns in pixels.
 // The mechanics it shares with the vertical bar are ScrollBarControl's (xpVScroll.h).
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/HScrollBar.h"
 #include "dadaridoza/VBtnLeft.h"
@@ -62,3 +63,5 @@ class xpHScroll : public ScrollBarControl {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

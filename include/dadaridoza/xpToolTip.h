@@ -9,6 +9,7 @@
 //   tips.DelayTime(TTDT_INITIAL, 300);
 //
 // The tools' texts travel as ANSI text (Windows-1252), as the platform's window takes them.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <string>
@@ -120,3 +121,5 @@ class xpToolTip {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 // Inside a bar every position and size is a pixel of the bar's own surface. The geometry
 // accessors (Left, Top, Width, Height, Visible, Tag) are the container's view of the bar, in
 // the pixels of the control that holds it.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <string>
@@ -242,3 +243,5 @@ class xpVScroll : public ScrollBarControl {
 };
 
 } // namespace dadaridoza
+
+#pragma GCC visibility pop

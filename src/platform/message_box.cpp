@@ -2,6 +2,7 @@
 #include "dadaridoza/platform/message_box.h"
 
 #include "dadaridoza/platform/application.h"
+#include "dadaridoza/platform/recording.h"
 
 #include <cstdio>
 

@@ -2,6 +2,7 @@
 // made absolute, the working folder set in the child. Children that have ended are collected at
 // the next start.
 #include "dadaridoza/platform/process.h"
+#include "dadaridoza/platform/recording.h"
 
 #include <spawn.h>
 #include <sys/types.h>

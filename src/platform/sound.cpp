@@ -1,5 +1,6 @@
 // The installed sound output and the test recorder.
 #include "dadaridoza/platform/sound.h"
+#include "dadaridoza/platform/recording.h"
 
 namespace dadaridoza::platform {
 namespace {

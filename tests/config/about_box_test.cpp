@@ -17,6 +17,7 @@
 #include "dadaridoza/platform/process.h"
 #include "dadaridoza/platform/registry.h"
 #include "dadaridoza/platform/screen.h"
+#include "dadaridoza/platform/recording.h"
 #include "support/pixels.h"
 
 namespace dadaridoza::testing {

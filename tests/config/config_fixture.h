@@ -19,6 +19,7 @@
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/picture.h"
 #include "dadaridoza/platform/property_bag.h"
+#include "dadaridoza/platform/recording.h"
 #include "support/list_test_access.h"
 
 namespace dadaridoza {

@@ -4,6 +4,7 @@
 
 #include "core/procedure.h"
 #include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/recording.h"
 
 namespace dadaridoza::testing {
 namespace {

@@ -15,6 +15,7 @@
 #include "dadaridoza/platform/message_loop.h"
 #include "dadaridoza/platform/sound.h"
 #include "dadaridoza/platform/system_info.h"
+#include "dadaridoza/platform/recording.h"
 
 namespace dadaridoza {
 

@@ -10,6 +10,7 @@
 #include "dadaridoza/platform/locale.h"
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/registry.h"
+#include "dadaridoza/platform/recording.h"
 #include "support/file_kinds.h"
 
 #include <gtest/gtest.h>

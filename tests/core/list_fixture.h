@@ -17,6 +17,7 @@
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/window.h"
+#include "dadaridoza/platform/recording.h"
 #include "support/list_test_access.h"
 
 namespace dadaridoza::testing {

@@ -6,6 +6,7 @@
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/registry.h"
+#include "dadaridoza/platform/recording.h"
 
 #include <gtest/gtest.h>
 

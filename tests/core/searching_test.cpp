@@ -9,6 +9,7 @@
 #include "dadaridoza/platform/dispatch.h"
 #include "dadaridoza/platform/locale.h"
 #include "dadaridoza/platform/message_box.h"
+#include "dadaridoza/platform/recording.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/locale.h"
 #include "dadaridoza/platform/message_box.h"
+#include "dadaridoza/platform/recording.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "dadaridoza/SqliteRecordset.h"
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/sound.h"
+#include "dadaridoza/platform/recording.h"
 #include "demo_app.h"
 #include "demo_database.h"
 #include "demo_sound.h"

@@ -6,6 +6,7 @@
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/screen.h"
+#include "dadaridoza/platform/recording.h"
 #include "demo_app.h"
 #include "script.h"
 

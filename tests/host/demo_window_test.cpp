@@ -1,4 +1,5 @@
-// End to end: the demo binary in a real SDL window under a virtual X display, and headless.
+// End to end: the demo binary and the examples in a real window under a virtual X display, and
+// headless.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -61,22 +62,59 @@ TEST(DemoWindow, HeadlessScreenshotOfTheSession) {
     EXPECT_TRUE(differs);
 }
 
-TEST(DemoWindow, RealWindowUnderXvfbShowsTheForm) {
-    if (!OnPath("xvfb-run") || !OnPath("Xvfb"))
-        GTEST_SKIP()
-            << "Xvfb is not installed (apt-get install xvfb xauth): the window test is skipped";
-    const std::string png = Output("window.png");
+// Runs a program in a real window under Xvfb, which is to write its screenshot: the exit
+// code, or -1 when Xvfb is not there.
+int RunInWindow(const std::string& program, const std::string& screenshot) {
+    if (!OnPath("xvfb-run") || !OnPath("Xvfb")) return -1;
     // The X and D-Bus client libraries keep allocations for the life of the process; leak
-    // checking of the window run would only report them (our code is checked headless above).
+    // checking of the window run would only report them (our code is checked headless).
     const std::string cmd = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
                             "xvfb-run -a -s '-screen 0 1024x768x24' " +
-                            std::string(DADARIDOZA_DEMO_EXE) + " --screenshot " + png +
+                            program + " --screenshot " + screenshot +
                             " --quit-after 300 > /dev/null 2>&1";
     const int rc = std::system(cmd.c_str());
-    if (WIFEXITED(rc) && WEXITSTATUS(rc) == 3)
-        GTEST_SKIP() << "this build has no SDL2 window front end";
-    ASSERT_EQ(rc, 0) << cmd;
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : 1;
+}
+
+constexpr const char* kNoXvfb =
+    "Xvfb is not installed (apt-get install xvfb xauth): the window test is skipped";
+
+TEST(DemoWindow, RealWindowUnderXvfbShowsTheForm) {
+    const std::string png = Output("window.png");
+    const int rc = RunInWindow(DADARIDOZA_DEMO_EXE, png);
+    if (rc == -1) GTEST_SKIP() << kNoXvfb;
+    if (rc == 3) GTEST_SKIP() << "this build has no SDL2 window front end";
+    ASSERT_EQ(rc, 0);
     ExpectDemoPixels(*LoadPicture(png));
 }
+
+#if defined(DADARIDOZA_EXAMPLE_PNG_EXE) && defined(DADARIDOZA_EXAMPLE_WINDOW_EXE)
+// The example host programs: the window shows what the headless one writes, pixel for pixel,
+// and both show the two rows the program selected.
+TEST(ExampleWindow, ShowsTheFormTheHeadlessExampleWrites) {
+    const std::string headless = Output("example.png"), window = Output("example-window.png");
+    ASSERT_EQ(std::system((std::string(DADARIDOZA_EXAMPLE_PNG_EXE) + " " + headless +
+                           " > /dev/null").c_str()),
+              0);
+    const PicturePtr expected = LoadPicture(headless);
+    ASSERT_EQ(expected->PixelWidth(), 640);
+    ASSERT_EQ(expected->PixelHeight(), 400);
+    for (int y : {47, 73}) // the selected rows of List1
+        EXPECT_EQ(FromPixel(expected->PixelAt(100, y)), RGB(0x31, 0x6A, 0xC5)) << y;
+    EXPECT_NE(FromPixel(expected->PixelAt(100, 60)), RGB(0x31, 0x6A, 0xC5));
+
+    const int rc = RunInWindow(DADARIDOZA_EXAMPLE_WINDOW_EXE, window);
+    if (rc == -1) GTEST_SKIP() << kNoXvfb;
+    ASSERT_EQ(rc, 0);
+    const PicturePtr shown = LoadPicture(window);
+    ASSERT_EQ(shown->PixelWidth(), expected->PixelWidth());
+    ASSERT_EQ(shown->PixelHeight(), expected->PixelHeight());
+    int differing = 0;
+    for (int y = 0; y < shown->PixelHeight(); ++y)
+        for (int x = 0; x < shown->PixelWidth(); ++x)
+            differing += shown->PixelAt(x, y) != expected->PixelAt(x, y);
+    EXPECT_EQ(differing, 0);
+}
+#endif
 
 } // namespace

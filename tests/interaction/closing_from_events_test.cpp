@@ -21,6 +21,7 @@
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/keys.h"
 #include "dadaridoza/platform/message_box.h"
+#include "dadaridoza/platform/recording.h"
 #include "dadaridoza/xpToolTip.h"
 
 namespace dadaridoza {

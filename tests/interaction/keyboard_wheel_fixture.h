@@ -18,6 +18,7 @@
 #include "dadaridoza/platform/keys.h"
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/message_loop.h"
+#include "dadaridoza/platform/recording.h"
 #include "support/list_test_access.h"
 
 namespace dadaridoza {

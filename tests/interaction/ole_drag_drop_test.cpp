@@ -10,6 +10,7 @@
 #include "dadaridoza/platform/data_object.h"
 #include "dadaridoza/platform/drag_drop.h"
 #include "dadaridoza/platform/message_box.h"
+#include "dadaridoza/platform/recording.h"
 
 namespace dadaridoza {
 namespace {

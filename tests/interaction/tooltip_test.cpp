@@ -11,6 +11,7 @@
 #include "dadaridoza/platform/text_wrap.h"
 #include "dadaridoza/platform/tooltip_window.h"
 #include "dadaridoza/xpToolTip.h"
+#include "dadaridoza/platform/recording.h"
 #include "support/pixels.h"
 
 namespace dadaridoza {

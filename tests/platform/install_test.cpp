@@ -1,5 +1,6 @@
-// Installs the build into a temporary prefix and builds a small program against it, once
-// through the CMake package and once through pkg-config.
+// Installs the build into a temporary prefix and builds a small program against it through
+// the CMake package (the shared and the static target) and through pkg-config (the shared
+// library, and the archive). scripts/examples.sh does the same with the examples.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -59,6 +60,12 @@ TEST(Install, AProgramBuildsAgainstAnInstallInATemporaryPrefix) {
     ASSERT_EQ(Shell("'" + (consumer / "consumer").string() + "' >'" + out.string() + "'", log), 0)
         << ReadFile(log);
     EXPECT_EQ(ReadFile(out).substr(0, 18), "VandrelDADariDoza ");
+    // Statically linked, the build's name comes from the build, not from a library file.
+    ASSERT_EQ(
+        Shell("'" + (consumer / "consumer_static").string() + "' >'" + out.string() + "'", log),
+        0)
+        << ReadFile(log);
+    EXPECT_EQ(ReadFile(out).substr(0, 18), "VandrelDADariDoza ");
 
     // pkg-config, with the install found relative to the .pc file.
     const fs::path libdir =
@@ -74,5 +81,14 @@ TEST(Install, AProgramBuildsAgainstAnInstallInATemporaryPrefix) {
               0)
         << ReadFile(log);
     EXPECT_EQ(Shell("'" + program.string() + "'", log), 0) << ReadFile(log);
+    const fs::path archived = work / "pc-consumer-static";
+    ASSERT_EQ(Shell("PKG_CONFIG_PATH='" + (libdir / "pkgconfig").string() +
+                        "' && export PKG_CONFIG_PATH && c++ -std=c++20 '" + source +
+                        "/consumer.cpp' -o '" + archived.string() +
+                        "' $(pkg-config --cflags --libs dadaridoza-static)",
+                    log),
+              0)
+        << ReadFile(log);
+    EXPECT_EQ(Shell("'" + archived.string() + "'", log), 0) << ReadFile(log);
     fs::remove_all(work);
 }

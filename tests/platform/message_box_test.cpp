@@ -1,5 +1,6 @@
 // Message boxes: the headless one on standard error, and the recording fake of the tests.
 #include "dadaridoza/platform/message_box.h"
+#include "dadaridoza/platform/recording.h"
 
 #include <gtest/gtest.h>
 

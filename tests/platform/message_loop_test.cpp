@@ -7,6 +7,7 @@
 #include "dadaridoza/platform/container.h"
 #include "dadaridoza/platform/keys.h"
 #include "dadaridoza/platform/timer.h"
+#include "dadaridoza/platform/recording.h"
 
 using namespace dadaridoza::platform;
 

@@ -18,6 +18,7 @@
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/png_writer.h"
 #include "dadaridoza/platform/surface.h"
+#include "dadaridoza/platform/recording.h"
 #include "render/render_resources.h"
 #include "support/list_test_access.h"
 

@@ -4,6 +4,7 @@
 
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/property_bag.h"
+#include "dadaridoza/platform/recording.h"
 #include "scrollbars/gradient.h"
 
 namespace dadaridoza::test {

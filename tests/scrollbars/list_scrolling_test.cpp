@@ -8,6 +8,8 @@
 #include "dadaridoza/Error.h"
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/container.h"
+// The recording stand-ins.
+#include "dadaridoza/platform/recording.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/input.h"
 #include "dadaridoza/platform/message_box.h"

@@ -3,6 +3,7 @@
 #include "scroll_fixture.h"
 
 #include "dadaridoza/platform/message_box.h"
+#include "dadaridoza/platform/recording.h"
 #include "resources/scroll_skins.h"
 
 namespace dadaridoza::test {

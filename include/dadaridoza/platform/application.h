@@ -2,6 +2,7 @@
 // The library's application object: its name, the folder of its library file and its version,
 // reachable by late binding (Title, EXEName, Path, Major, Minor, Revision). Also the path of
 // the host's executable.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/dispatch.h"
 
@@ -45,3 +46,5 @@ class Application : public Dispatch {
 std::shared_ptr<Application> App();
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -3,6 +3,7 @@
 // property bag keys, ProgIDs, registry paths, face and file names), which folds A-Z alone, and
 // the trimming of blanks around numbers and settings. The locale's case folding of whole
 // characters (platform/locale.h) is for texts a user sees; these are for names.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <string>
 #include <string_view>
@@ -29,3 +30,5 @@ std::string_view Trim(std::string_view text, std::string_view leading = kBlanks,
 bool IsBlank(std::string_view text) noexcept;
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -5,6 +5,7 @@
 //    creatable classes are in it too. Nothing is ever loaded from a path.
 //  - The library's creatable classes (LibraryClass) with their fixed class ids, which
 //    self-registration writes into the registry store and the class factory creates.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/dispatch.h"
 
@@ -131,3 +132,5 @@ inline constexpr std::int32_t Pointer = static_cast<std::int32_t>(0x80004003u);
 inline constexpr std::int32_t ClassNotAvailable = static_cast<std::int32_t>(0x80040111u);
 inline constexpr std::int32_t SelfRegClass = static_cast<std::int32_t>(0x80040201u);
 } // namespace dadaridoza::platform::status
+
+#pragma GCC visibility pop

@@ -1,6 +1,7 @@
 #pragma once
 // The time source of timers, double-click recognition and auto-repeat. The host owns it: the
 // demo installs a real clock, tests a ManualClock they step by hand, so nothing sleeps.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 
@@ -39,3 +40,5 @@ Clock& CurrentClock();
 Clock* InstallClock(Clock* clock);
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

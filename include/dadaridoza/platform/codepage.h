@@ -2,6 +2,7 @@
 // The ANSI code page of files and the registry: Windows-1252, one byte per character. All 256
 // bytes map to a character and back (the five unassigned bytes to the control characters of
 // the same number). Characters without a byte, and broken UTF-8, become "?".
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <string>
 #include <string_view>
@@ -22,3 +23,5 @@ void AppendUtf8(std::string& out, char32_t c);
 std::size_t Utf8Length(std::string_view text) noexcept;
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 // since there are none it fails with 5.
 // Array: a dynamic array with the "never used" state of the run time: until the first
 // ReDim (and after Erase) every access, LBound and UBound included, fails with 9.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/variant.h"
@@ -116,3 +117,5 @@ template <class T> class Array {
 };
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -1,19 +1,37 @@
 #pragma once
-// The host side of the controls: a Container holds forms, a Form sites controls on its
-// window, drives their lifecycle (InitProperties or ReadProperties, Resize, Show; WriteProperties
-// on saving; Terminate on removal), answers the ambient UserMode and the parent Font, records
-// their PropertyChanged notices, and composes the pixels of everything it shows. Tests use a
-// Container to create a control on a form, feed it input and time, and read what it did:
+// The host program's API: a Container holds forms, a Form sites controls on its window. The
+// form drives the controls' lifecycle (InitProperties or ReadProperties, Resize, Show;
+// WriteProperties on saving; Terminate on removal), answers the ambient UserMode and the
+// parent Font, records their PropertyChanged notices, keeps its controls in a form file
+// (Save, Load) and composes the pixels of everything it shows (Snapshot).
+//
+// A host creates one Container, adds a form, sites controls on it (positions and sizes in
+// twips, 15 to a pixel), sets them up through their members and gives them its event sinks
+// (daDariDoza::SetEventSink):
+//
+//   platform::Container host(/*manualClock=*/false);  // the real clock
+//   auto& form = host.AddForm("Form1", 320, 200);     // pixels
+//   auto& list = form.AddControl<daDariDoza>("List1", 0, 0, 4800, 3000);
+//   list.ColumnsAdd("Name");  list.RowsAdd(-1, ",", "Adler");
+//
+// Then it shows the form: in a real window through dadaridoza/frontend/window.h, whose
+// RunWindow runs the message loop, feeds it the window's input and paints the form until the
+// window closes; or headless, running the loop itself. The input members below post to the
+// message loop (message_loop.h, where a front end of one's own posts too) and dispatch at
+// once, so their effects are in place when they return; DoEvents dispatches what is waiting.
+// Coordinates are pixels of the window or control named.
+//
+// With the manual clock (the default: tests, scripted sessions) time moves only through
+// Advance, timers firing on the way, so every run is the same:
 //
 //   platform::Container host;                       // a stepped clock, a fresh message loop
-//   auto& form = host.AddForm("Form1", 320, 200);
-//   auto& list = form.AddControl<daDariDoza>("List1", 0, 0, 4800, 3000);   // twips
 //   host.Click(list, vbLeftButton, 10, 30);         // control pixels; pumps the loop
 //   host.Advance(350);                              // timers fire on the way
 //   form.PropertyChanges();  form.Snapshot();
 //
-// Input helpers post to the message loop and dispatch at once, so their effects are in place
-// when they return. Coordinates are pixels of the window or control named.
+// Stand-ins for message boxes, started programs and sounds, and a recorder for event sinks,
+// are in recording.h.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <functional>
@@ -246,16 +264,6 @@ private:
     std::int32_t nextFormX_ = 0;
 };
 
-// A small record of what happened, for event sinks in tests ("MouseDown 1 0 10 20").
-class EventRecorder {
-public:
-    void Record(std::string entry) { events_.push_back(std::move(entry)); }
-    const std::vector<std::string>& Events() const { return events_; }
-    std::vector<std::string> Take() { return std::exchange(events_, {}); }
-    void Clear() { events_.clear(); }
-
-private:
-    std::vector<std::string> events_;
-};
-
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -6,6 +6,7 @@
 //
 // Formats: vbCFText (UTF-8 text here), vbCFFiles (the file list, also reached as Files) and
 // any other clipboard format number with a value of its own.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <functional>
@@ -101,3 +102,5 @@ class OleDataObject : public Dispatch {
 using DataObjectPtr = std::shared_ptr<OleDataObject>;
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -7,6 +7,7 @@
 // read (Window::surface, Surface::Pixels, PixelAt, Generation), before the message loop dispatches input, a posted message or a timer,
 // and when the loop goes idle (an outermost DoEvents, a modal loop about to wait). The owner
 // cancels it when it repaints by other means, and it is dropped with its owner.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstddef>
 #include <functional>
@@ -48,3 +49,5 @@ private:
 };
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -2,6 +2,7 @@
 // Late binding: members reached by name at run time, case-insensitively, with Variant
 // arguments. Arguments are passed as a span so that a member can write back into them
 // (by-reference arguments). An unknown member fails with 438.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/ascii_text.h"
 #include "dadaridoza/platform/variant.h"
@@ -81,3 +82,5 @@ class MemberTable : public Dispatch {
 };
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

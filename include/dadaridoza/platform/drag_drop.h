@@ -17,6 +17,7 @@
 //
 // The notifications reach the windows as messages through their procedure chains; a
 // UserControl turns them into its OLE virtuals, arguments by reference (OleDragArgs).
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <memory>
@@ -138,3 +139,5 @@ void PostExternalDrop(DataObjectPtr data, WindowPoint screen,
                       std::int32_t allowedEffects = vbDropEffectCopy);
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

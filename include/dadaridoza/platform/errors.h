@@ -1,6 +1,7 @@
 #pragma once
 // Run-time failures. A failing statement throws AutomationError; the error convention of each
 // procedure (src/core/procedure.h) catches it and skips, or reports and leaves.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <exception>
@@ -46,3 +47,5 @@ struct AutomationError : std::exception {
 [[noreturn]] void RaiseError(std::int32_t number, std::string description);
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

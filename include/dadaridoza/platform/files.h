@@ -4,6 +4,7 @@
 // Every writer of a file the user keeps (the registry store, form files, content and list
 // files) goes through WriteFileReplacing, so a failure midway never leaves the old file damaged
 // or gone.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <string>
 #include <string_view>
@@ -44,3 +45,5 @@ void WriteFileReplacing(const std::string& path, std::string_view bytes);
 bool FileOrFolderExists(const std::string& pathOrPattern);
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 // independent copy. The glyphs behind a font are found and cached by the text renderer
 // (src/platform/text.*); a Font itself is only a small value with a change counter, so that
 // painting code may set its attributes per cell cheaply.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <memory>
@@ -77,3 +78,5 @@ class Font {
 using FontPtr = std::shared_ptr<Font>;
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

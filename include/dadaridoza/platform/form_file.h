@@ -24,6 +24,7 @@
 // A bad line or value fails with AutomationError 380 naming the file and line; nothing of the
 // file is taken then. Save writes a temporary file next to the target and renames it, so a
 // failed save leaves the file that was there.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <string>
 #include <string_view>
@@ -81,3 +82,5 @@ std::string FormatFormValue(const PropertyBag::Value& value);
 PropertyBag::Value ParseFormValue(std::string_view text); // throws AutomationError 380
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -20,6 +20,7 @@
 //                  press handler itself moved the focus (say, to an editor it opened), that
 //                  move stands and the press moves nothing.
 //   keys:          KeyDown, KeyPress (for character keys and Enter, Backspace, Tab, Escape), KeyUp
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 
@@ -99,3 +100,5 @@ void SetCurrentShiftState(std::int16_t shift);
 std::int16_t CurrentButtonState();
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -1,6 +1,7 @@
 #pragma once
 // Key codes of the KeyDown/KeyUp handlers (the virtual-key numbers hosts of the controls know).
 // Letters and digits use their upper-case ASCII codes.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 
@@ -60,3 +61,5 @@ inline constexpr KeyCode vbKeyScrollLock = 145;
 KeyCode KeyCodeFromName(const char* name);
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

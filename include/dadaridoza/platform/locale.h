@@ -5,6 +5,7 @@
 // test sets one; the C library's data for that locale where the system has it, else a
 // built-in table of a few locales. Date formats use d, dd, M, MM, yy, yyyy; time formats h,
 // hh, H, HH, m, mm, s, ss, tt.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <array>
 #include <optional>
@@ -83,3 +84,5 @@ DateParts SplitDate(double serial) noexcept;
 double Now();
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

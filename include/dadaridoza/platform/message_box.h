@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes through a handler that the host installs. Without one (headless) the text
 // goes to standard error and the default button is the answer.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <functional>
@@ -53,27 +54,6 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 // The answer the headless default gives: the default button of the style's button set.
 int DefaultMessageBoxAnswer(std::uint32_t style) noexcept;
 
-// For tests: records every message box and answers with a fixed button (0: the default
-// button). Installs itself for its lifetime and puts the earlier handler back afterwards.
-class RecordingMessageBox {
-  public:
-    struct Call {
-        std::string prompt;
-        std::uint32_t style;
-        std::string title;
-    };
-    explicit RecordingMessageBox(int answer = 0);
-    ~RecordingMessageBox();
-    RecordingMessageBox(const RecordingMessageBox&) = delete;
-    RecordingMessageBox& operator=(const RecordingMessageBox&) = delete;
-
-    const std::vector<Call>& calls() const noexcept { return calls_; }
-    void clear() noexcept { calls_.clear(); }
-
-  private:
-    std::vector<Call> calls_;
-    int answer_;
-    MessageBoxHandler previous_;
-};
-
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 // target (the capture holder, else the window under the point for the mouse, the focus window
 // for keys and the wheel), recognises double-clicks, takes and ends the implicit capture, and
 // moves the focus on a press (after the press itself). See input.h for the order.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <deque>
@@ -157,3 +158,5 @@ private:
 void DoEvents();
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

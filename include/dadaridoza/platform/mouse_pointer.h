@@ -1,6 +1,7 @@
 #pragma once
 // The mouse pointer of a window: one of the standard pointers or a custom one made from a
 // picture, with the point of the picture that is the pointer's hot spot.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <memory>
@@ -64,3 +65,5 @@ class MousePointer {
 };
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

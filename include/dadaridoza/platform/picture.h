@@ -7,6 +7,7 @@
 // Loading reads BMP and ICO/CUR with our own readers and PNG, JPEG and GIF through their
 // libraries; saving writes BMP for bitmaps and ICO for icons. Bad or truncated bytes raise
 // AutomationError 481 ("Invalid picture"), a missing file 53 ("File not found").
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <memory>
@@ -106,3 +107,5 @@ void SavePicture(const Picture& picture, const std::string& path);
 PicturePtr PictureFromSurface(const Surface& surface, int x, int y, int width, int height);
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -1,6 +1,7 @@
 #pragma once
 // Writes surfaces and pictures as PNG files: for tests, screenshots of the headless host and
 // for looking at what a control paints.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <span>
@@ -22,3 +23,5 @@ void WritePng(const Surface& surface, const std::string& path);
 void WritePng(const Picture& picture, const std::string& path);
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

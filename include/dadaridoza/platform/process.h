@@ -2,6 +2,7 @@
 // Starting programs: a program with an argument list (posix_spawn, never a shell), and the
 // desktop's opener for documents and links. Everything goes through one installable starter,
 // so tests record the requests instead of starting anything.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <string>
 #include <vector>
@@ -38,23 +39,6 @@ inline constexpr const char* kDesktopOpener = "xdg-open";
 // Installs a starter (nullptr: back to posix_spawn) and returns the one it replaces.
 ProcessStarter* InstallProcessStarter(ProcessStarter* starter);
 
-// For tests: records every request, starts nothing, answers `answer`. Installs itself for its
-// lifetime.
-class RecordingProcessStarter : public ProcessStarter {
-  public:
-    explicit RecordingProcessStarter(bool answer = true);
-    ~RecordingProcessStarter() override;
-    RecordingProcessStarter(const RecordingProcessStarter&) = delete;
-    RecordingProcessStarter& operator=(const RecordingProcessStarter&) = delete;
-
-    bool Start(const StartRequest& request) override;
-    const std::vector<StartRequest>& Requests() const noexcept { return requests_; }
-    void Clear() noexcept { requests_.clear(); }
-
-  private:
-    std::vector<StartRequest> requests_;
-    bool answer_;
-    ProcessStarter* previous_;
-};
-
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -7,6 +7,7 @@
 // (Integer 0 equals Long 0), texts bytewise, Empty only with Empty; fonts when every
 // attribute (name, size, weight, italic, underline, strikethrough, charset) is the same;
 // pictures when both are none or both the same object.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <memory>
 #include <string>
@@ -62,3 +63,5 @@ private:
 };
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 // 32-bit number. Readers open keys read-only. The current user's store lives in
 // $XDG_CONFIG_HOME/dadaridoza/registry.txt (or ~/.config/...), or in the file that the
 // environment variable DADARIDOZA_REGISTRY or SetFile names (tests point it at a temporary file).
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <filesystem>
@@ -75,3 +76,5 @@ class Registry {
 };
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

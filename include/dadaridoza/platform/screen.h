@@ -1,6 +1,7 @@
 #pragma once
 // The screen the host shows its windows on, and the popups: top-level windows of the library
 // (tooltips, the About window) that the hosts draw over their forms.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 
@@ -28,3 +29,5 @@ void ComposePopups(const Window& under, Surface& frame);
 std::uint64_t PopupsStamp();
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

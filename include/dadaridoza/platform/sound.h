@@ -2,6 +2,7 @@
 // Sound output: the host installs the player (the library itself links no audio library);
 // without one nothing is played. A request names a sound file and nothing else: it is never
 // taken as a command, an alias or a shell word.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <memory>
@@ -28,25 +29,6 @@ std::shared_ptr<SoundOutput> CurrentSoundOutput();
 // Hands the request to the installed output; false when there is none or it cannot play.
 bool PlaySoundFile(const std::string& path, std::uint32_t flags);
 
-// For tests: records every request and answers with a fixed result. Installs itself for its
-// lifetime and puts the earlier output back afterwards.
-class RecordingSoundOutput {
-  public:
-    struct Request {
-        std::string path;
-        std::uint32_t flags;
-    };
-    explicit RecordingSoundOutput(bool answer = true);
-    ~RecordingSoundOutput();
-    RecordingSoundOutput(const RecordingSoundOutput&) = delete;
-    RecordingSoundOutput& operator=(const RecordingSoundOutput&) = delete;
-
-    const std::vector<Request>& requests() const noexcept;
-
-  private:
-    struct Recorder;
-    std::shared_ptr<Recorder> recorder_;
-    std::shared_ptr<SoundOutput> previous_;
-};
-
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 //           solid, its inside in FillColor;
 //   colours are OLE_COLOR; system colours are resolved; kNoColor (-1) paints nothing.
 // Text is drawn from UTF-8 in the current font and ForeColor, without filling its background.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <memory>
@@ -240,3 +241,5 @@ class Surface {
 };
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

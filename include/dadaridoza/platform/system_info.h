@@ -4,6 +4,7 @@
 // them; otherwise the version is that of the system whose visual styles the library draws
 // (NT family, 5.1), and the colour scheme comes from the user's environment variable
 // DADARIDOZA_COLOR_SCHEME ("NormalColor", "Metallic", "HomeStead", ...), none when unset.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <optional>
@@ -57,3 +58,5 @@ std::int32_t GetCurrentThemeName(std::span<char16_t> themeFile, std::span<char16
                                  std::span<char16_t> size);
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

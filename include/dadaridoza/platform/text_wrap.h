@@ -1,5 +1,6 @@
 #pragma once
 // Word wrap for text drawn on a surface (text.cpp).
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <string>
 #include <string_view>
@@ -15,3 +16,5 @@ class Surface;
 std::vector<std::string> WrapText(const Surface& surface, std::string_view text, int maxWidth);
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

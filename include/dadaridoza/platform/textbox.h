@@ -7,6 +7,7 @@
 // replaces the selection. The KeyPress handler runs before a character is inserted: setting
 // KeyAscii to 0 cancels it. Enter, Tab and Escape insert nothing. Positions are characters
 // (not bytes) of the UTF-8 text. Left/Top/Width/Height are pixels of the parent's surface.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <functional>
@@ -113,3 +114,5 @@ private:
 };
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

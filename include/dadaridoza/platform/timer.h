@@ -3,6 +3,7 @@
 // the host's loop), never re-enters its own handler, and acts like the timer of the original
 // platform: Interval in ms, 0 stops it; values 1..9 act as 10; Enabled switches it; changing
 // Interval, or enabling a disabled timer, starts a new countdown from now.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <functional>
@@ -63,3 +64,5 @@ private:
 };
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

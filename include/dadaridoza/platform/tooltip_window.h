@@ -10,6 +10,7 @@
 // tool, on a button, wheel or key, and when the tool's window is destroyed (which drops the
 // tool). The text wraps at the maximum tip width; the margins lie between the frame and the
 // text; the colours are the tip's background and text colours.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <string>
@@ -81,3 +82,5 @@ std::vector<std::string> ToolTipLines(WindowHandle tip);
 WindowHandle ToolTipShownFor(WindowHandle tip);
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -13,6 +13,7 @@
 //
 // A control sited on a form gets the form's ambient UserMode and font; a child control (a part
 // inside another control) is always in user mode and gets its parent control's font.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <memory>
@@ -205,3 +206,5 @@ void DoEvents(const UserControl& yielding);
 void Yield(const UserControl& yielding);
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

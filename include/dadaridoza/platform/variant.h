@@ -11,6 +11,7 @@
 //   "&O" (or just "&") followed by octal digits, read as a 16-bit value when the digits fit
 //   in 16 bits and as a 32-bit value otherwise (so "&HFFFF" is -1). Nothing else: no
 //   currency signs, no parentheses, no trailing sign, no digits-less text ("." or "").
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <memory>
@@ -172,3 +173,5 @@ bool ParseNumericText(std::string_view text, double& out);
 int CompareVariants(const Variant& a, const Variant& b, bool textCompare = false);
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -17,6 +17,7 @@
 // mouse message goes to its holder; hiding, disabling or destroying the holder frees it.
 //
 // Focus: one window. SetFocus sends WM_KILLFOCUS to the old and WM_SETFOCUS to the new one.
+#pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
 #include <functional>
@@ -245,3 +246,5 @@ void NotifyWindowDestroyed(WindowHandle hwnd);
 const std::vector<Window*>& TopLevelWindows();
 
 } // namespace dadaridoza::platform
+
+#pragma GCC visibility pop

@@ -1,40 +1,29 @@
-// The SDL2 front end of the demo. Only the front end's files (this one and sdl_sound.cpp)
-// include SDL.
-#include "sdl_frontend.h"
+// The window front end on SDL2. Only this component's files include SDL; its public header
+// does not, so a host needs no SDL headers of its own.
+#include "dadaridoza/frontend/window.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "dadaridoza/platform/container.h"
 #include "dadaridoza/platform/data_object.h"
 #include "dadaridoza/platform/drag_drop.h"
-#include "dadaridoza/platform/screen.h"
 #include "dadaridoza/platform/keys.h"
 #include "dadaridoza/platform/message_box.h"
 #include "dadaridoza/platform/png_writer.h"
+#include "dadaridoza/platform/screen.h"
+#include "dadaridoza/platform/sound.h"
 #include "dadaridoza/platform/surface.h"
-#include "demo_app.h"
-#include "demo_sound.h"
+#include "sound.h"
 
-#ifdef DADARIDOZA_HAVE_SDL
-#include <SDL.h>
-#endif
-
-namespace dadaridoza::demo {
+namespace dadaridoza::frontend {
 
 using namespace platform;
-
-#ifndef DADARIDOZA_HAVE_SDL
-
-bool HaveWindowFrontEnd() { return false; }
-int RunWindow(DemoApp&, const WindowOptions&) {
-    std::fprintf(stderr, "dadaridoza-demo: built without SDL2; use --png OUT.png for a screenshot\n");
-    return 3;
-}
-
-#else
-
-bool HaveWindowFrontEnd() { return true; }
 
 namespace {
 
@@ -108,7 +97,7 @@ SDL_SystemCursor CursorOf(std::int16_t pointer) {
 
 class SdlWindow {
 public:
-    explicit SdlWindow(DemoApp& app) : app_(app) {}
+    SdlWindow(Form& form, const WindowOptions& options) : form_(form), options_(options) {}
     ~SdlWindow() {
         for (SDL_Cursor* c : cursors_)
             if (c) SDL_FreeCursor(c);
@@ -120,7 +109,7 @@ public:
 
     bool Open() {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
-        Form& form = app_.form();
+        Form& form = form_;
         window_ = SDL_CreateWindow(form.Caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    form.window().Width(), form.window().Height(), SDL_WINDOW_SHOWN);
         if (!window_) return false;
@@ -162,7 +151,7 @@ public:
     }
 
     void PresentIfChanged() {
-        const std::uint64_t stamp = FrameStamp(app_.form().window()) * 31u + PopupsStamp();
+        const std::uint64_t stamp = FrameStamp(form_.window()) * 31u + PopupsStamp();
         if (stamp != lastStamp_ || !presented_) Present();
         lastStamp_ = stamp;
         UpdateCursor();
@@ -170,7 +159,7 @@ public:
 
     void Present() {
         presented_ = true;
-        Form& form = app_.form();
+        Form& form = form_;
         Surface frame = form.Snapshot();
         ComposePopups(form.window(), frame);
         SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Width() * 4);
@@ -180,7 +169,7 @@ public:
     }
 
     bool Screenshot(const std::string& path) {
-        Form& form = app_.form();
+        Form& form = form_;
         const int w = form.window().Width(), h = form.window().Height();
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
@@ -194,7 +183,7 @@ public:
     }
 
 private:
-    WindowPoint ToScreen(int x, int y) { return app_.form().window().ClientToScreen({x, y}); }
+    WindowPoint ToScreen(int x, int y) { return form_.window().ClientToScreen({x, y}); }
 
     void Translate(const SDL_Event& e) {
         MessageLoop& loop = MessageLoop::Instance();
@@ -227,10 +216,11 @@ private:
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            // The demo's own key: F2 plays the chime.
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F2 && !e.key.repeat) app_.PlaySound();
             const KeyCode k = KeyOf(e.key.keysym.sym);
             if (!k) break;
+            // The host's own keys come first, once per press.
+            if (e.type == SDL_KEYDOWN && !e.key.repeat && options_.onKeyDown)
+                options_.onKeyDown(k, shift);
             if (e.type == SDL_KEYDOWN) {
                 loop.PostKeyDown(k, shift);
                 if (const std::int16_t c = ControlCharOf(k)) loop.PostChar(c, shift);
@@ -269,7 +259,7 @@ private:
     void UpdateCursor() {
         std::int16_t pointer = vbDefault;
         for (Window* w = Window::FromHandle(WindowFromPoint(GetCursorPos())); w; w = w->Parent()) {
-            for (UserControl* c : app_.form().Controls()) {
+            for (UserControl* c : form_.Controls()) {
                 if (&c->window() == w && c->MousePointer() != vbDefault) pointer = c->MousePointer();
             }
             if (pointer != vbDefault) break;
@@ -282,7 +272,8 @@ private:
         }
     }
 
-    DemoApp& app_;
+    Form& form_;
+    const WindowOptions& options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -296,14 +287,16 @@ private:
 
 } // namespace
 
-int RunWindow(DemoApp& app, const WindowOptions& options) {
-    SdlWindow window(app);
+int RunWindow(Form& form, const WindowOptions& options) {
+    SdlWindow window(form, options);
     if (!window.Open()) {
-        std::fprintf(stderr, "dadaridoza-demo: cannot open a window (%s); use --png OUT.png for a screenshot\n",
+        std::fprintf(stderr, "cannot open a window: %s\n",
                      SDL_GetError());
         return 3;
     }
-    if (!InstallSdlSound()) InstallPrintingSound();
+    // The host's own output comes back when the window goes (before SDL shuts down).
+    const std::shared_ptr<SoundOutput> hostSound = CurrentSoundOutput();
+    if (options.sound) InstallSdlSound();
     MessageLoop& loop = MessageLoop::Instance();
     // A modal loop (message box, modal form) keeps the window alive by pulling SDL events.
     loop.SetWaitForInput([&](std::int64_t timeoutMs) {
@@ -329,11 +322,11 @@ int RunWindow(DemoApp& app, const WindowOptions& options) {
     }
     loop.SetWaitForInput({});
     SetMessageBoxHandler({});
-    RemoveSound(); // before SDL shuts down with the window
+    SetSoundOutput(hostSound);
     if (!options.screenshot.empty()) {
         window.Present();
         if (!window.Screenshot(options.screenshot)) {
-            std::fprintf(stderr, "dadaridoza-demo: cannot write %s\n", options.screenshot.c_str());
+            std::fprintf(stderr, "cannot write %s\n", options.screenshot.c_str());
             return 1;
         }
         std::printf("window screenshot written to %s\n", options.screenshot.c_str());
@@ -341,6 +334,4 @@ int RunWindow(DemoApp& app, const WindowOptions& options) {
     return 0;
 }
 
-#endif
-
-} // namespace dadaridoza::demo
+} // namespace dadaridoza::frontend

@@ -1,25 +1,14 @@
-// Sound output through SDL audio for the demo's window front end: a WAV file is loaded and
-// queued on its own device; a new sound closes the device of the one before.
-#include "demo_sound.h"
+// Sound output through SDL audio for the window front end: a WAV file is loaded and queued on
+// its own device; a new sound closes the device of the one before.
+#include "sound.h"
+
+#include <SDL.h>
+
+#include <memory>
 
 #include "dadaridoza/platform/sound.h"
 
-#ifdef DADARIDOZA_HAVE_SDL
-#include <SDL.h>
-#endif
-
-namespace dadaridoza::demo {
-
-#ifndef DADARIDOZA_HAVE_SDL
-
-bool InstallSdlSound() {
-    return false;
-}
-void RemoveSound() {
-    platform::SetSoundOutput(nullptr);
-}
-
-#else
+namespace dadaridoza::frontend {
 
 namespace {
 
@@ -60,10 +49,4 @@ bool InstallSdlSound() {
     return true;
 }
 
-void RemoveSound() {
-    platform::SetSoundOutput(nullptr);
-}
-
-#endif
-
-} // namespace dadaridoza::demo
+} // namespace dadaridoza::frontend
