@@ -3,6 +3,7 @@
 #include "dadaridoza/platform/picture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 
@@ -27,6 +28,43 @@ void CheckPictureSize(std::int64_t width, std::int64_t height) {
         width * height > kMaxPicturePixels) {
         InvalidPicture();
     }
+}
+
+namespace {
+
+std::atomic<std::uint64_t> g_loadBudget{kDefaultLoadBudgetBytes};
+thread_local int t_loadDepth = 0;
+thread_local std::uint64_t t_loadUsed = 0;
+
+} // namespace
+
+std::uint64_t LoadBudgetBytes() noexcept {
+    return g_loadBudget.load(std::memory_order_relaxed);
+}
+
+void SetLoadBudgetBytes(std::uint64_t bytes) noexcept {
+    g_loadBudget.store(bytes == 0 ? kDefaultLoadBudgetBytes : bytes, std::memory_order_relaxed);
+}
+
+LoadBudgetScope::LoadBudgetScope() noexcept {
+    if (t_loadDepth++ == 0) t_loadUsed = 0;
+}
+
+LoadBudgetScope::~LoadBudgetScope() {
+    if (--t_loadDepth == 0) t_loadUsed = 0;
+}
+
+void LoadBudgetScope::Charge(std::uint64_t bytes) {
+    const std::uint64_t budget = LoadBudgetBytes();
+    const std::uint64_t used = t_loadDepth > 0 ? t_loadUsed : 0;
+    if (bytes > budget - used) RaiseError(err::OutOfMemory);
+    if (t_loadDepth > 0) t_loadUsed = used + bytes;
+}
+
+void ClaimPicture(std::int64_t width, std::int64_t height, std::uint64_t bytesPerPixel) {
+    CheckPictureSize(width, height);
+    LoadBudgetScope::Charge(static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) *
+                            bytesPerPixel);
 }
 
 Picture::Picture(int width, int height, std::vector<std::uint32_t> pixels, std::int16_t type)
@@ -54,6 +92,7 @@ std::shared_ptr<Picture> Picture::Solid(int width, int height, std::uint32_t rgb
 }
 
 PicturePtr LoadPictureFromBytes(std::span<const std::uint8_t> bytes) {
+    const LoadBudgetScope load;
     DecodedImage image = DecodeImage(bytes);
     auto picture = Picture::Create(image.width, image.height, std::move(image.pixels), image.type);
     picture->SetHotSpot(image.hot_x, image.hot_y);
