@@ -1,7 +1,8 @@
 // The content file reader on arbitrary bytes, into a list of three columns and two rows,
 // with and without applying the cells' properties. A file that is refused must leave the
 // list as it was; one that is taken must give its rows. The seeds were written by
-// ContentSave (texts only, with properties, with pictures).
+// ContentSave (texts only, with properties, with pictures), and forged: a row count without
+// records, negative counts, values the cells' setters refuse, pictures past the budget.
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/message_box.h"
+#include "dadaridoza/platform/picture.h"
 
 namespace {
 
@@ -55,14 +57,13 @@ std::string Texts(daDariDoza& l) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // A file without columns holds a row count and no records: its rows are bounded by the
-    // machine's memory, not by the input, so large ones are left out here.
-    if (size >= 12) {
-        std::int32_t rows = 0, columns = 0;
-        std::memcpy(&rows, data + 2, 4);
-        std::memcpy(&columns, data + 6, 4);
-        if (columns <= 0 && rows > 4096) return 0;
-    }
+    // Every header is taken: the load's budget, set low here as a host may set it, bounds
+    // the rows of a file without records and the pixels of its pictures.
+    static const bool budget = [] {
+        dadaridoza::platform::SetLoadBudgetBytes(std::uint64_t{16} << 20);
+        return true;
+    }();
+    (void)budget;
     static const ScratchFile file;
     {
         std::ofstream out(file.path, std::ios::binary | std::ios::trunc);
