@@ -95,6 +95,9 @@ void EnsureRowsFit(std::int64_t rows, std::int32_t columns, bool withoutRecords)
                                  static_cast<std::uint64_t>(columns) * sizeof(ListViewItem);
     const std::uint64_t need = static_cast<std::uint64_t>(rows) * perRow;
     if (withoutRecords) platform::LoadBudgetScope::Charge(need);
+    // Asking the system costs more than a small request is worth.
+    constexpr std::uint64_t kSmallRequest = std::uint64_t{16} << 20;
+    if (need <= kSmallRequest) return;
     const std::optional<std::uint64_t> obtainable = platform::ObtainableMemoryBytes();
     if (obtainable && need > *obtainable) throw std::bad_alloc();
 }
