@@ -6,7 +6,8 @@
 //
 // Loading reads BMP and ICO/CUR with our own readers and PNG, JPEG and GIF through their
 // libraries; saving writes BMP for bitmaps and ICO for icons. Bad or truncated bytes raise
-// AutomationError 481 ("Invalid picture"), a missing file 53 ("File not found").
+// AutomationError 481 ("Invalid picture"), a missing file 53 ("File not found"), a picture
+// whose pixels do not fit into the load's budget (below) 7 ("Out of memory").
 
 #include <cstdint>
 #include <memory>
