@@ -107,13 +107,14 @@ std::string ForgedFile(int which) {
         std::string dib = i32(40) + i32(4097) + i32(2 * 13313) + i16(1) + i16(8) + i32(1) + i32(2) +
                           i32(0) + i32(0) + i32(1) + i32(0) +
                           std::string{static_cast<char>(k), 0, 0, 0} + std::string{0, 1};
-        const std::string icon = i16(0) + i16(1) + i16(1) + std::string(4, '\0') + i16(1) +
-                                 i16(8) + i32(static_cast<std::int32_t>(dib.size())) + i32(22) +
-                                 dib;
-        file += text("i") + i16(-1) + std::string(8, '\0') + [] {
-            float size = 8.25f;
-            return std::string(reinterpret_cast<const char*>(&size), 4);
-        }() + text("DejaVu Sans") + i16(0) + std::string(1, '\0') + text("") +
+        const std::string icon = i16(0) + i16(1) + i16(1) + std::string(4, '\0') + i16(1) + i16(8) +
+                                 i32(static_cast<std::int32_t>(dib.size())) + i32(22) + dib;
+        file += text("i") + i16(-1) + std::string(8, '\0') +
+                [] {
+                    float size = 8.25f;
+                    return std::string(reinterpret_cast<const char*>(&size), 4);
+                }() +
+                text("DejaVu Sans") + i16(0) + std::string(1, '\0') + text("") +
                 std::string(24, '\0') + std::string(1, '\0') + std::string(1, '\1') + text(icon) +
                 std::string(1, '\0');
     }

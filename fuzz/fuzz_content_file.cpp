@@ -5,9 +5,9 @@
 // records, negative counts, values the cells' setters refuse, pictures past the budget.
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "dadaridoza/Error.h"

@@ -430,8 +430,11 @@ VBool daDariDoza::ContentInput(const std::string& sFilename, VBool bReadItemProp
             p.leave();
         p.step(80, [&] { core::HideDroppedObjects(state_.Rows, dropped); });
         p.step(90, [&] { CheckForRedraw(); });
-        if (missing.row != 0)
-            p.step(100, [&] { ItemText(Variant(missing.row), Variant(missing.column), missing.text); });
+        if (missing.row != 0) {
+            p.step(100, [&] {
+                ItemText(Variant(missing.row), Variant(missing.column), missing.text);
+            });
+        }
 
         // A load that met a failure of its own (skipped with SilentError on) is no success.
         if (!p.failed()) result = platform::VTrue;

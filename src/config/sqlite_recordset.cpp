@@ -299,8 +299,7 @@ void SqliteRecordset::Read(sqlite3_stmt* stmt) {
         for (int c = 0; c < columns; ++c) {
             Cell cell{};
             switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER:
-            {
+            case SQLITE_INTEGER: {
                 const std::int64_t value = sqlite3_column_int64(stmt, c);
                 if (ShowsEveryDigitAsNumber(value)) {
                     cell.kind = Kind::Integer;

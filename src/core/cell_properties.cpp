@@ -103,7 +103,8 @@ float daDariDoza::ItemFontSize(const Variant& Row, const Variant& Column) {
 
 void daDariDoza::ItemFontSize(const Variant& Row, const Variant& Column, float value) {
     core::GuardedWrite(
-        __func__, [&] { CellAt(Row, Column).FontSize(CheckedFontSize(value)); }, [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).FontSize(CheckedFontSize(value)); },
+        [&] { CheckForRedraw(); });
 }
 
 std::string daDariDoza::ItemFontName(const Variant& Row, const Variant& Column) {
@@ -121,7 +122,8 @@ OLE_COLOR daDariDoza::ItemForeColor(const Variant& Row, const Variant& Column) {
 
 void daDariDoza::ItemForeColor(const Variant& Row, const Variant& Column, OLE_COLOR value) {
     core::GuardedWrite(
-        __func__, [&] { CellAt(Row, Column).ForeColor(platform::CheckedPropertyColor(value)); }, [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).ForeColor(platform::CheckedPropertyColor(value)); },
+        [&] { CheckForRedraw(); });
 }
 
 Variant daDariDoza::ItemBackColor(const Variant& Row, const Variant& Column) {
@@ -130,7 +132,8 @@ Variant daDariDoza::ItemBackColor(const Variant& Row, const Variant& Column) {
 
 void daDariDoza::ItemBackColor(const Variant& Row, const Variant& Column, const Variant& value) {
     core::GuardedWrite(
-        __func__, [&] { CellAt(Row, Column).BackColor(CheckedTaggedColor(value)); }, [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).BackColor(CheckedTaggedColor(value)); },
+        [&] { CheckForRedraw(); });
 }
 
 Variant daDariDoza::ItemForeColorSelect(const Variant& Row, const Variant& Column) {
@@ -141,7 +144,8 @@ Variant daDariDoza::ItemForeColorSelect(const Variant& Row, const Variant& Colum
 void daDariDoza::ItemForeColorSelect(const Variant& Row, const Variant& Column,
                                      const Variant& value) {
     core::GuardedWrite(
-        __func__, [&] { CellAt(Row, Column).ForeColorSelect(CheckedTaggedColor(value)); }, [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).ForeColorSelect(CheckedTaggedColor(value)); },
+        [&] { CheckForRedraw(); });
 }
 
 Variant daDariDoza::ItemBackColorSelect(const Variant& Row, const Variant& Column) {
@@ -152,7 +156,8 @@ Variant daDariDoza::ItemBackColorSelect(const Variant& Row, const Variant& Colum
 void daDariDoza::ItemBackColorSelect(const Variant& Row, const Variant& Column,
                                      const Variant& value) {
     core::GuardedWrite(
-        __func__, [&] { CellAt(Row, Column).BackColorSelect(CheckedTaggedColor(value)); }, [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).BackColorSelect(CheckedTaggedColor(value)); },
+        [&] { CheckForRedraw(); });
 }
 
 Variant daDariDoza::ItemForeColorDis(const Variant& Row, const Variant& Column) {

@@ -57,7 +57,7 @@ LoadBudgetScope::~LoadBudgetScope() {
 void LoadBudgetScope::Charge(std::uint64_t bytes) {
     const std::uint64_t budget = LoadBudgetBytes();
     const std::uint64_t used = t_loadDepth > 0 ? t_loadUsed : 0;
-    if (bytes > budget - used) RaiseError(err::OutOfMemory);
+    if (used > budget || bytes > budget - used) RaiseError(err::OutOfMemory);
     if (t_loadDepth > 0) t_loadUsed = used + bytes;
 }
 

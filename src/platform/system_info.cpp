@@ -121,7 +121,8 @@ std::optional<std::uint64_t> AddressSpaceLeft() {
     std::fclose(f);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
     if (!read || pageSize <= 0) return std::nullopt;
-    const std::uint64_t used = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+    const std::uint64_t used =
+        static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
     const std::uint64_t cap = static_cast<std::uint64_t>(limit.rlim_cur);
     return cap > used ? cap - used : 0;
 }

@@ -229,10 +229,9 @@ TEST_F(ConfigTest, AValueThatCannotBeReadIsReportedAndItsDefaultUsed) {
     bag.Store("RowColorFirst", Variant(static_cast<std::int32_t>(0x80000030u)));
     auto& l = Load(bag);
 
-    const std::vector<std::pair<int, std::string>> expected = {
-        {13, "UserControl_ReadProperties"},
-        {13, "UserControl_ReadProperties"},
-        {380, "UserControl_ReadProperties"}};
+    const std::vector<std::pair<int, std::string>> expected = {{13, "UserControl_ReadProperties"},
+                                                               {13, "UserControl_ReadProperties"},
+                                                               {380, "UserControl_ReadProperties"}};
     EXPECT_EQ(Reports(), expected);
     EXPECT_EQ(l.RowColorFirst(), platform::kWhite);
     EXPECT_EQ(l.BackColor(), 0x00FFFFu);

@@ -391,8 +391,8 @@ TEST(PictureTest, EveryReaderChecksTheClaimedSizeAgainstTheLoadsBudget) {
         return gif;
     };
     auto bmpOf = [](int side) {
-        return SavePictureToBytes(
-            Picture(side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side * side), R)));
+        return SavePictureToBytes(Picture(
+            side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side * side), R)));
     };
     auto icoOf = [](int side) {
         return SavePictureToBytes(Picture(
