@@ -1,11 +1,12 @@
 // The content file reader on arbitrary bytes, into a list of three columns and two rows,
 // with and without applying the cells' properties. A file that is refused must leave the
 // list as it was; one that is taken must give its rows. The seeds were written by
-// ContentSave (texts only, with properties, with pictures).
+// ContentSave (texts only, with properties, with pictures), and forged: a row count without
+// records, negative counts, values the cells' setters refuse, pictures past the budget.
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -13,20 +14,38 @@
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/message_box.h"
+#include "dadaridoza/platform/picture.h"
 
 namespace {
 
 using dadaridoza::daDariDoza;
 using dadaridoza::platform::VBool;
 
-// One scratch file per process, removed when the fuzzer exits.
+// One scratch file per process, kept open for writing and removed when the fuzzer exits; in
+// memory where the system offers a folder for that.
+std::filesystem::path ScratchFolder() {
+    std::error_code ignored;
+    if (std::filesystem::is_directory("/dev/shm", ignored)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 struct ScratchFile {
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("dadaridoza-fuzz-content-" + std::to_string(::getpid()) + ".dat"))
-                           .string();
+    std::string path =
+        (ScratchFolder() / ("dadaridoza-fuzz-content-" + std::to_string(::getpid()) + ".dat"))
+            .string();
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     ~ScratchFile() {
+        ::close(fd);
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
+    }
+    void Hold(const std::uint8_t* data, std::size_t size) const {
+        if (fd < 0 || ::ftruncate(fd, 0) != 0) __builtin_trap();
+        for (std::size_t done = 0; done < size;) {
+            const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+            if (n <= 0) __builtin_trap();
+            done += static_cast<std::size_t>(n);
+        }
     }
 };
 
@@ -55,30 +74,34 @@ std::string Texts(daDariDoza& l) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // A file without columns holds a row count and no records: its rows are bounded by the
-    // machine's memory, not by the input, so large ones are left out here.
-    if (size >= 12) {
-        std::int32_t rows = 0, columns = 0;
-        std::memcpy(&rows, data + 2, 4);
-        std::memcpy(&columns, data + 6, 4);
-        if (columns <= 0 && rows > 4096) return 0;
-    }
+    // Every header is taken: the load's budget, set low here as a host may set it, bounds
+    // the rows of a file without records and the pixels of its pictures.
+    static const bool budget = [] {
+        dadaridoza::platform::SetLoadBudgetBytes(std::uint64_t{64} << 10);
+        return true;
+    }();
+    (void)budget;
     static const ScratchFile file;
-    {
-        std::ofstream out(file.path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    file.Hold(data, size);
     daDariDoza& list = List();
+    // The two rows a load replaces; a refused load leaves them, so they are made anew only
+    // after a load that was taken.
+    static bool fresh = false;
+    static std::string before;
     for (bool properties : {true, false}) {
-        list.RowsClear();
-        list.RowsAdd(-1, ",", "kept,x,y");
-        list.RowsAdd(-1, ",", "row,x,y");
-        const std::string before = Texts(list);
+        if (!fresh) {
+            list.RowsClear();
+            list.RowsAdd(-1, ",", "kept,x,y");
+            list.RowsAdd(-1, ",", "row,x,y");
+            before = Texts(list);
+            fresh = true;
+        }
         const bool taken = list.ContentInput(file.path, VBool(properties)).IsTrue();
         if (!taken && Texts(list) != before) __builtin_trap();
-        if (taken && size >= 12) {
+        if (taken) {
+            fresh = false;
             std::int32_t rows = 0;
-            std::memcpy(&rows, data + 2, 4);
+            if (size >= 12) std::memcpy(&rows, data + 2, 4);
             if (list.RowsCount() != (rows > 0 ? rows : 0)) __builtin_trap();
         }
     }

@@ -7,9 +7,11 @@
 //
 // The whole result is read when the recordset opens, so RecordCount is exact and the
 // connection is free again at once. Values keep the type SQLite gives them: integers (Long,
-// or Double beyond 32 bits), reals (Double), text, Null; a blob becomes a text holding its
-// bytes, one character (U+0000 to U+00FF) per byte. Query parameters are bound, never
-// pasted into the SQL text.
+// or Double beyond 32 bits; from 10^15 on, where a Double's text would drop digits, a text of
+// all its digits), reals (Double), text, Null; a blob becomes a text holding its bytes, one
+// character (U+0000 to U+00FF) per byte. Query parameters are bound, never pasted into the
+// SQL text. The query must be exactly one statement that only reads; any other is refused
+// before it runs.
 //
 // Late-bound members: RecordCount, EOF, BOF, MoveFirst, MoveNext, fields (also Fields) with
 // Count and Item(index from 0) or fields(index); a field has Name, Value and its value as its

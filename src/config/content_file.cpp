@@ -1,21 +1,24 @@
 // The content file: ContentSave writes the cells (texts, and on request their properties and
 // pictures) into a file of the host's choosing, ContentInput reads such a file back into the
 // list's rows. Saving builds the whole file in memory and hands it to the platform's
-// replacing writer; loading reads the whole file, checks every record of it, and only then
-// clears and refills the rows, so a bad file leaves the list as it was.
+// replacing writer; loading reads the whole file, checks every record of it, builds the new
+// rows aside and puts them in the list's place only when all of it was read, so a bad file,
+// a picture past the load's budget or a failed allocation leaves the list as it was.
 //
 // Both work on the cells directly rather than through the Item... properties: the result is
 // the same, with no per-cell procedure, index conversion or repaint request, and cells that
 // share a style keep sharing it.
+#include <algorithm>
 #include <new>
+#include <optional>
 #include <span>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
 #include "config/content_file_format.h"
 #include "config/list_view_helpers.h"
 #include "config/settings_support.h"
+#include "core/embedded_objects.h"
 #include "core/procedure.h"
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/codepage.h"
@@ -23,6 +26,7 @@
 #include "dadaridoza/platform/files.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/picture.h"
+#include "dadaridoza/platform/system_info.h"
 
 namespace dadaridoza {
 
@@ -82,17 +86,43 @@ class SwitchesOff {
     VBool autoCheckScroll_;
 };
 
-// A row count without records (a file of C = 0) is not bounded by the file's size. Rows the
-// machine cannot hold are refused before the list is touched: a request beyond its memory
-// fails at once instead of being granted on paper and failing midway.
-void EnsureRowsFit(std::int64_t rows, std::int32_t columns) {
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0) return;
-    const long double memory = static_cast<long double>(pages) * static_cast<long double>(pageSize);
-    const long double perRow = static_cast<long double>(sizeof(ListViewRow)) +
-                               static_cast<long double>(columns) * sizeof(ListViewItem);
-    if (static_cast<long double>(rows) * perRow > memory) throw std::bad_alloc();
+// A row count without records (a file of C = 0) is not bounded by the file's size. Such rows
+// are charged to the load's budget, and any rows are refused before anything is built when
+// the process cannot get their memory: a request beyond it fails at once instead of being
+// granted on paper and failing midway.
+void EnsureRowsFit(std::int64_t rows, std::int32_t columns, bool withoutRecords) {
+    const std::uint64_t perRow = sizeof(ListViewRow) +
+                                 static_cast<std::uint64_t>(columns) * sizeof(ListViewItem);
+    const std::uint64_t need = static_cast<std::uint64_t>(rows) * perRow;
+    if (withoutRecords) platform::LoadBudgetScope::Charge(need);
+    // Asking the system costs more than a small request is worth.
+    constexpr std::uint64_t kSmallRequest = std::uint64_t{16} << 20;
+    if (need <= kSmallRequest) return;
+    const std::optional<std::uint64_t> obtainable = platform::ObtainableMemoryBytes();
+    if (obtainable && need > *obtainable) throw std::bad_alloc();
+}
+
+// Picture bytes as GetStringPicture takes them.
+PicturePtr PictureFromString(std::string_view bytes) {
+    if (bytes.empty()) platform::RaiseError(platform::kErrInvalidPicture);
+    return platform::LoadPictureFromBytes(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+// A cell's picture in a load: bytes that are no picture are reported under GetStringPicture
+// and give none, as that function does; a picture past the load's budget, or beyond memory,
+// fails the whole load.
+PicturePtr CellPicture(std::string_view bytes) {
+    platform::AutomationError failure;
+    try {
+        return PictureFromString(bytes);
+    } catch (const platform::AutomationError& e) {
+        if (e.number == platform::err::OutOfMemory) throw;
+        failure = e;
+    }
+    Procedure p{"GetStringPicture", kUserControl, kListModule};
+    p.run([&] { p.step(10, [&] { throw failure; }); });
+    return nullptr;
 }
 
 // Styles met while reading cell properties: cells with equal properties share one.
@@ -152,9 +182,7 @@ PicturePtr daDariDoza::GetStringPicture(std::string_view bytes) {
     PicturePtr result;
     p.run([&] {
         p.step(10, [&] {
-            if (bytes.empty()) platform::RaiseError(platform::kErrInvalidPicture);
-            result = platform::LoadPictureFromBytes(std::span<const std::uint8_t>(
-                reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+            result = PictureFromString(bytes);
         });
     });
     return result;
@@ -253,8 +281,11 @@ VBool daDariDoza::ContentInput(const std::string& sFilename, VBool bReadItemProp
         if (!exists) p.leave();
 
         SwitchesOff switches(state_);
-        // Everything up to the clearing can fail without touching the list; with SilentError
-        // on such a failure still ends the load (False), for there is nothing sound to read.
+        // The file is one load: its pictures and the rows it asks for share one budget.
+        const platform::LoadBudgetScope load;
+        // The new rows are built aside and take the list's place only when the whole file
+        // has been read: any failure before (with SilentError on too) leaves the list as it
+        // was and ends the load with False.
         std::string bytes;
         if (!p.step(20, [&] { bytes = platform::ReadWholeFile(sFilename); })) p.leave();
         content::Header header;
@@ -263,7 +294,6 @@ VBool daDariDoza::ContentInput(const std::string& sFilename, VBool bReadItemProp
         const bool applyProperties = header.properties && bReadItemPropertiesIfExists.IsTrue();
         std::int32_t listColumns = 0;
         CellStyleRef resetStyle;
-        std::vector<ListViewRow> reserved;
         if (!p.step(40, [&] {
                 listColumns = ColumnsCount();
                 // The values a cell gets when the file's properties are not applied.
@@ -286,107 +316,131 @@ VBool daDariDoza::ContentInput(const std::string& sFilename, VBool bReadItemProp
                 reset.BackColorDis = platform::vbButtonFace;
                 reset.IconAlignment = cItemLeft;
                 resetStyle = CellStyleRef::Make(reset);
-                // RowsAdd adds nothing to a list without columns.
-                if (header.rows > 0 && listColumns > 0) {
-                    EnsureRowsFit(header.rows, listColumns);
-                    reserved.reserve(static_cast<std::size_t>(header.rows));
+                // A list without columns gets no rows, as RowsAdd adds none to it.
+                if (header.rows > 0 && listColumns > 0)
+                    EnsureRowsFit(header.rows, listColumns, header.Records() == 0);
+            }))
+            p.leave();
+
+        // R rows as RowsAdd appends them: empty cells of new cells' style, enabled, not
+        // selected or checked, with the default text position.
+        const std::int32_t newRows = listColumns > 0 ? std::max(header.rows, 0) : 0;
+        RowTable rows;
+        if (!p.step(50, [&] {
+                rows.MakeCleared();
+                if (newRows == 0) return;
+                rows.Reserve(static_cast<std::size_t>(newRows));
+                const CellStyleRef style = NewCellStyle();
+                for (std::int32_t r = 0; r < newRows; ++r) {
+                    ListViewRow& row = r == 0 ? rows[0] : rows.Append();
+                    row.Items = rows.NewCells(static_cast<std::size_t>(listColumns),
+                                              [&](std::size_t) { return EmptyItem({}, style); });
+                    row.Enabled = platform::VTrue;
+                    row.Selected = platform::VFalse;
+                    row.Checked = platform::VFalse;
+                    row.TextPosition = state_.TextPositionDefault;
                 }
             }))
             p.leave();
 
-        p.step(50, [&] { RowsClear(); });
-        if (header.rows > 0 && listColumns > 0) {
-            bool complete = false;
-            p.step(60, [&] {
-                for (std::int32_t r = 0; r < header.rows; ++r) {
-                    RowsAdd(-1, ",", "");
-                    if (RowsCount() != r + 1) return; // RowsAdd has reported why
-                    if (r == 0) {
-                        // The first row made the table; from here it grows into the room
-                        // reserved before the clearing.
-                        reserved.push_back(std::move(state_.Rows.records().front()));
-                        state_.Rows.records().swap(reserved);
+        // The first cell that the file has and the list has not: the cell operation reports
+        // it once the rows are in place.
+        struct MissingCell {
+            std::int32_t row = 0, column = 0;
+            std::string text;
+        } missing;
+        if (!p.step(60, [&] {
+                content::ContentReader reader(bytes);
+                reader.Header();
+                content::ContentCellRecord record;
+                std::string text, fontName, tag;
+                StyleCache styles;
+                // Cells often share their pictures: equal bytes are made into one picture
+                // object (pictures never change, so sharing is safe), and bytes that are no
+                // picture are reported once.
+                std::unordered_map<std::string_view, PicturePtr> pictures;
+                auto picture = [&](const content::PictureField& f) -> PicturePtr {
+                    if (!f.present) return nullptr;
+                    auto found = pictures.find(f.bytes);
+                    if (found == pictures.end())
+                        found = pictures.emplace(f.bytes, CellPicture(f.bytes)).first;
+                    return found->second;
+                };
+                for (std::int32_t c = 1; c <= header.columns && header.rows > 0; ++c) {
+                    for (std::int32_t r = 1; r <= header.rows; ++r) {
+                        reader.Record(header.properties, record);
+                        const std::string_view textUtf8 = FromAnsi(record.text, text);
+                        if (r > newRows || c > listColumns) {
+                            // Its record is read and dropped.
+                            if (missing.row == 0) missing = {r, c, std::string(textUtf8)};
+                            continue;
+                        }
+                        ListViewItem& target = rows[static_cast<std::size_t>(r - 1)]
+                                                   .Items[static_cast<std::size_t>(c - 1)];
+                        if (!applyProperties) {
+                            ListViewItem cell = EmptyItem(textUtf8, resetStyle);
+                            // The tag loses its type: an empty text, not an empty value.
+                            cell.Tag(Variant(std::string()));
+                            target = std::move(cell);
+                            continue;
+                        }
+                        CellStyleFields fields;
+                        fields.FontBold = VBool(record.bold);
+                        fields.FontItalic = VBool(record.italic);
+                        fields.FontUnderline = VBool(record.underline);
+                        fields.FontStrikethrough = VBool(record.strikethrough);
+                        fields.FontSize = record.fontSize;
+                        fields.FontName = FromAnsi(record.fontName, fontName);
+                        fields.AllowEdit = VBool(record.allowEdit);
+                        fields.Alignment = static_cast<cItemAlign>(record.alignment);
+                        // Only the three colours that can hold "def" read its word as the
+                        // marker; in the others 999999999 is a colour like any other.
+                        fields.ForeColor = static_cast<OLE_COLOR>(record.foreColor);
+                        fields.ForeColorSelect = basListView::HTML2VBColor(record.foreColorSelect);
+                        fields.ForeColorDis = static_cast<OLE_COLOR>(record.foreColorDis);
+                        fields.BackColor = basListView::HTML2VBColor(record.backColor);
+                        fields.BackColorSelect = basListView::HTML2VBColor(record.backColorSelect);
+                        fields.BackColorDis = static_cast<OLE_COLOR>(record.backColorDis);
+                        fields.IconAlignment = static_cast<cItemAlign>(record.iconAlignment);
+                        ListViewItem cell(textUtf8, styles.Get(fields));
+                        cell.Enabled(VBool(record.enabled));
+                        cell.Tag(Variant(std::string(FromAnsi(record.tag, tag))));
+                        cell.Icon(picture(record.icon));
+                        cell.IconSelected(picture(record.iconSelected));
+                        target = std::move(cell);
                     }
                 }
-                complete = true;
+            }))
+            p.leave();
+
+        // The new rows take the old ones' place, as RowsClear and RowsAdd would leave them.
+        std::vector<platform::DispatchPtr> dropped;
+        if (!p.step(70, [&] {
+                for (const ListViewRow& row : state_.Rows.records())
+                    for (const ListViewItem& cell : row.Items)
+                        core::CollectObject(cell, dropped);
+                // Nothing below can fail.
+                std::swap(state_.Rows, rows);
+                state_.RowsInitialized = newRows > 0;
+                if (newRows > 0) state_.NewIndex = newRows - 1;
+                const std::int32_t columns = ColumnsCount();
+                for (std::int32_t c = 0; c < columns; ++c)
+                    state_.Columns.at(c).ItemsChecked(0);
+            }))
+            p.leave();
+        p.step(80, [&] { core::HideDroppedObjects(state_.Rows, dropped); });
+        p.step(90, [&] { CheckForRedraw(); });
+        if (missing.row != 0) {
+            p.step(100, [&] {
+                ItemText(Variant(missing.row), Variant(missing.column), missing.text);
             });
-            if (!complete) p.leave();
         }
 
-        p.step(70, [&] {
-            const std::int32_t rowsNow = RowsCount();
-            const std::int32_t columnsNow = ColumnsCount();
-            content::ContentReader reader(bytes);
-            reader.Header();
-            content::ContentCellRecord record;
-            std::string text, fontName, tag;
-            StyleCache styles;
-            bool missingReported = false;
-            // Cells often share their pictures: equal bytes are made into one picture
-            // object (pictures never change, so sharing is safe), and bytes that are no
-            // picture are reported once.
-            std::unordered_map<std::string_view, PicturePtr> pictures;
-            auto picture = [&](const content::PictureField& f) -> PicturePtr {
-                if (!f.present) return nullptr;
-                auto found = pictures.find(f.bytes);
-                if (found == pictures.end())
-                    found = pictures.emplace(f.bytes, GetStringPicture(f.bytes)).first;
-                return found->second;
-            };
-            for (std::int32_t c = 1; c <= header.columns && header.rows > 0; ++c) {
-                for (std::int32_t r = 1; r <= header.rows; ++r) {
-                    reader.Record(header.properties, record);
-                    const std::string_view textUtf8 = FromAnsi(record.text, text);
-                    if (r > rowsNow || c > columnsNow) {
-                        // A cell the list does not have: its record is read and dropped, and
-                        // the cell operation reports the first such cell only.
-                        if (!missingReported) {
-                            missingReported = true;
-                            ItemText(Variant(r), Variant(c), textUtf8);
-                        }
-                        continue;
-                    }
-                    ListViewItem& target = state_.Rows[static_cast<std::size_t>(r - 1)]
-                                               .Items[static_cast<std::size_t>(c - 1)];
-                    if (!applyProperties) {
-                        ListViewItem cell = EmptyItem(textUtf8, resetStyle);
-                        // The tag loses its type: an empty text, not an empty value.
-                        cell.Tag(Variant(std::string()));
-                        target = std::move(cell);
-                        continue;
-                    }
-                    CellStyleFields fields;
-                    fields.FontBold = VBool(record.bold);
-                    fields.FontItalic = VBool(record.italic);
-                    fields.FontUnderline = VBool(record.underline);
-                    fields.FontStrikethrough = VBool(record.strikethrough);
-                    fields.FontSize = record.fontSize;
-                    fields.FontName = FromAnsi(record.fontName, fontName);
-                    fields.AllowEdit = VBool(record.allowEdit);
-                    fields.Alignment = static_cast<cItemAlign>(record.alignment);
-                    // Only the three colours that can hold "def" read its word as the marker;
-                    // in the others 999999999 is a colour like any other.
-                    fields.ForeColor = static_cast<OLE_COLOR>(record.foreColor);
-                    fields.ForeColorSelect = basListView::HTML2VBColor(record.foreColorSelect);
-                    fields.ForeColorDis = static_cast<OLE_COLOR>(record.foreColorDis);
-                    fields.BackColor = basListView::HTML2VBColor(record.backColor);
-                    fields.BackColorSelect = basListView::HTML2VBColor(record.backColorSelect);
-                    fields.BackColorDis = static_cast<OLE_COLOR>(record.backColorDis);
-                    fields.IconAlignment = static_cast<cItemAlign>(record.iconAlignment);
-                    ListViewItem cell(textUtf8, styles.Get(fields));
-                    cell.Enabled(VBool(record.enabled));
-                    cell.Tag(Variant(std::string(FromAnsi(record.tag, tag))));
-                    cell.Icon(picture(record.icon));
-                    cell.IconSelected(picture(record.iconSelected));
-                    target = std::move(cell);
-                }
-            }
-        });
         // A load that met a failure of its own (skipped with SilentError on) is no success.
         if (!p.failed()) result = platform::VTrue;
         switches.Restore();
-        p.step(80, [&] { CheckScroll(); });
-        p.step(90, [&] { Redraw(); });
+        p.step(110, [&] { CheckScroll(); });
+        p.step(120, [&] { Redraw(); });
     });
     return result;
 }

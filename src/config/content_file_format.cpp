@@ -6,7 +6,9 @@
 #include <cstring>
 #include <limits>
 
+#include "dadaridoza/platform/color.h"
 #include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/font.h"
 
 namespace dadaridoza::content {
 
@@ -136,17 +138,35 @@ void ContentReader::Record(bool properties, ContentCellRecord& out) {
     out.iconSelected = Picture();
 }
 
+namespace {
+
+// A record whose values a cell's setters refuse is no record of a content file: such a value
+// would fail every repaint of the cell.
+void CheckRecordValues(const ContentCellRecord& r) {
+    if (!platform::Font::IsSize(r.fontSize)) BadFormat("font size out of range");
+    for (const std::int32_t word : {r.foreColor, r.foreColorSelect, r.foreColorDis, r.backColor,
+                                    r.backColorSelect, r.backColorDis}) {
+        if (!platform::IsKnownColor(static_cast<platform::OLE_COLOR>(word)))
+            BadFormat("no such system colour");
+    }
+}
+
+} // namespace
+
 content::Header CheckContentFile(std::string_view bytes) {
     ContentReader reader(bytes);
     const content::Header h = reader.Header();
+    if (h.rows < 0 || h.columns < 0) BadFormat("negative row or column count");
     const std::int64_t records = h.Records();
     // Every record takes at least its smallest size, so a count that cannot fit is refused
     // before the walk (R x C is formed in 64 bits and cannot overflow there).
     const std::size_t smallest = h.properties ? kSmallestRecordWithProperties : kSmallestRecord;
     if (static_cast<std::uint64_t>(records) > reader.Remaining() / smallest) PastEnd();
     ContentCellRecord record;
-    for (std::int64_t i = 0; i < records; ++i)
+    for (std::int64_t i = 0; i < records; ++i) {
         reader.Record(h.properties, record);
+        if (h.properties) CheckRecordValues(record);
+    }
     return h;
 }
 

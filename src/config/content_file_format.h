@@ -101,7 +101,9 @@ class ContentReader {
 };
 
 // Walks the whole file: the header and every record it announces. Returns the header, or
-// throws the failure of the first field that does not fit.
+// throws the failure of the first field that does not fit: 62 past the end, 321 for a
+// negative count, or for a value that the cell's setter refuses (a font size no font takes,
+// a system colour the platform does not have).
 content::Header CheckContentFile(std::string_view bytes);
 
 } // namespace dadaridoza::content

@@ -22,7 +22,7 @@ using Value = PropertyBag::Value;
 
 namespace {
 // How a stored value is converted before it reaches the setter.
-enum class Kind : std::uint8_t { Long, Boolean, Single, Font, Picture };
+enum class Kind : std::uint8_t { Long, Color, Boolean, Single, Font, Picture };
 
 // The keys that leave the table order, as flags of the keys.
 enum KeyFlag : std::uint8_t {
@@ -95,7 +95,7 @@ template <class Key> const Key* KeyWith(const std::vector<Key>& keys, std::uint8
 // The keys as macros of one line each keep the table readable: name, kind, default.
 // clang-format off
 #define COLOR_KEY(Name, Default)                                                            \
-    PersistedKey{#Name, Kind::Long,                                                         \
+    PersistedKey{#Name, Kind::Color,                                                        \
                  [](const daDariDoza&) { return ColorValue(Default); },                     \
                  [](daDariDoza& c) { return ColorValue(c.Name()); },                        \
                  [](daDariDoza& c, const Value& v) {                                        \
@@ -235,6 +235,12 @@ Value ReadConverted(const PropertyBag& bag, const Key& key, const Value& default
     case Kind::Long:
         return Value(std::in_place_type<Variant>,
                      bag.ReadProperty(key.key, AsVariant(defaultValue)).ToLong());
+    case Kind::Color: {
+        // A colour the setter would refuse is refused here, so the key keeps its default.
+        const std::int32_t color = bag.ReadProperty(key.key, AsVariant(defaultValue)).ToLong();
+        platform::CheckedPropertyColor(static_cast<OLE_COLOR>(color));
+        return Value(std::in_place_type<Variant>, color);
+    }
     case Kind::Boolean: {
         // A stored Boolean reaches the setter with its own 16-bit value (1 stays 1), as the
         // setter stored it; other types convert as any value does.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace dadaridoza {
 
@@ -45,6 +46,10 @@ void daDariDoza::StoreSetting(std::string_view name, T& field, const T& value,
                               SettingEffect after) {
     Procedure p{name, kUserControl, kListModule};
     p.run([&] {
+        // A colour that does not resolve would fail every repaint: refused, nothing stored.
+        if constexpr (std::is_same_v<T, platform::OLE_COLOR>) {
+            if (!p.step(5, [&] { platform::CheckedPropertyColor(value); })) p.leave();
+        }
         p.step(10, [&] { field = value; });
         p.step(20, [&] { PropertyChanged(std::string(name)); });
         switch (after) {

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace dadaridoza {
 
@@ -122,6 +123,13 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, const std::vector<Variant>& parameter
         }
         if (rc != SQLITE_OK) DatabaseFailure(db, "binding a parameter");
     }
+}
+
+// Whether an integer keeps every digit as a Long, or as a Double whose text (15 significant
+// digits) shows them all.
+bool ShowsEveryDigitAsNumber(std::int64_t value) noexcept {
+    constexpr std::int64_t kDoubleDigits = 1'000'000'000'000'000; // 10^15
+    return value > -kDoubleDigits && value < kDoubleDigits;
 }
 
 // The bytes of a blob as characters U+0000 to U+00FF.
@@ -248,14 +256,28 @@ SqliteRecordset::Open(const std::shared_ptr<SqliteDatabase>& database, std::stri
     sqlite3* db = database->handle();
     Statement s;
     const char* tail = nullptr;
+    const char* end = sql.data() + sql.size();
     if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &s.stmt, &tail) !=
-            SQLITE_OK ||
-        !s.stmt)
+        SQLITE_OK)
         DatabaseFailure(db, "preparing the query");
+    // A recordset reads: the query is refused before it runs unless it is exactly one
+    // statement that changes nothing and gives columns.
+    if (!s.stmt) DatabaseFailure(nullptr, "the query is empty");
+    if (tail && tail < end) {
+        // What follows may only be blanks or comments: those prepare to no statement.
+        Statement next;
+        if (sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &next.stmt, nullptr) !=
+                SQLITE_OK ||
+            next.stmt)
+            DatabaseFailure(nullptr, "the query holds more than one statement");
+    }
+    if (!sqlite3_stmt_readonly(s.stmt))
+        DatabaseFailure(nullptr, "the query writes to the database");
+    if (sqlite3_column_count(s.stmt) == 0)
+        DatabaseFailure(nullptr, "the statement gives no columns");
     Bind(db, s.stmt, parameters);
     auto rs = std::make_shared<SqliteRecordset>();
     rs->Read(s.stmt);
-    if (rs->names_.empty()) DatabaseFailure(nullptr, "the statement gives no columns");
     return rs;
 }
 
@@ -277,10 +299,20 @@ void SqliteRecordset::Read(sqlite3_stmt* stmt) {
         for (int c = 0; c < columns; ++c) {
             Cell cell{};
             switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER:
-                cell.kind = Kind::Integer;
-                cell.integer = sqlite3_column_int64(stmt, c);
+            case SQLITE_INTEGER: {
+                const std::int64_t value = sqlite3_column_int64(stmt, c);
+                if (ShowsEveryDigitAsNumber(value)) {
+                    cell.kind = Kind::Integer;
+                    cell.integer = value;
+                    break;
+                }
+                // Kept as its digits, which a numeric sort still reads as a number.
+                cell.kind = Kind::Text;
+                cell.offset = texts_.size();
+                texts_ += std::to_string(value);
+                cell.length = static_cast<std::uint32_t>(texts_.size() - cell.offset);
                 break;
+            }
             case SQLITE_FLOAT:
                 cell.kind = Kind::Real;
                 cell.real = sqlite3_column_double(stmt, c);

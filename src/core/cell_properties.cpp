@@ -9,6 +9,7 @@
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/dispatch.h"
 #include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/window.h"
 
 namespace dadaridoza {
@@ -25,7 +26,26 @@ OLE_COLOR ToColor(const Variant& value) {
     if (value.IsString() && !value.IsNumeric()) platform::RaiseError(platform::err::TypeMismatch);
     const double d = platform::RoundHalfEven(value.ToDouble());
     if (!(d >= -2147483648.0 && d <= 4294967295.0)) platform::RaiseError(platform::err::Overflow);
-    return d < 0 ? static_cast<OLE_COLOR>(static_cast<std::int32_t>(d)) : static_cast<OLE_COLOR>(d);
+    const OLE_COLOR color =
+        d < 0 ? static_cast<OLE_COLOR>(static_cast<std::int32_t>(d)) : static_cast<OLE_COLOR>(d);
+    return platform::CheckedPropertyColor(color);
+}
+
+// The colours that may hold "def" store any value; a number among them is a colour as the
+// painting reads it (a Long), and one that does not resolve is refused like any colour.
+const Variant& CheckedTaggedColor(const Variant& value) {
+    if (value.IsNumberType()) {
+        const double d = platform::RoundHalfEven(value.ToDouble());
+        if (d >= -2147483648.0 && d <= 2147483647.0)
+            platform::CheckedPropertyColor(static_cast<OLE_COLOR>(static_cast<std::int32_t>(d)));
+    }
+    return value;
+}
+
+// A cell is painted in its own font size: one that no font can take is refused here.
+float CheckedFontSize(float points) {
+    if (!platform::Font::IsSize(points)) platform::RaiseError(platform::err::InvalidPropertyValue);
+    return points;
 }
 
 Variant ColorAsLong(OLE_COLOR color) {
@@ -83,7 +103,8 @@ float daDariDoza::ItemFontSize(const Variant& Row, const Variant& Column) {
 
 void daDariDoza::ItemFontSize(const Variant& Row, const Variant& Column, float value) {
     core::GuardedWrite(
-        __func__, [&] { CellAt(Row, Column).FontSize(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).FontSize(CheckedFontSize(value)); },
+        [&] { CheckForRedraw(); });
 }
 
 std::string daDariDoza::ItemFontName(const Variant& Row, const Variant& Column) {
@@ -101,7 +122,8 @@ OLE_COLOR daDariDoza::ItemForeColor(const Variant& Row, const Variant& Column) {
 
 void daDariDoza::ItemForeColor(const Variant& Row, const Variant& Column, OLE_COLOR value) {
     core::GuardedWrite(
-        __func__, [&] { CellAt(Row, Column).ForeColor(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).ForeColor(platform::CheckedPropertyColor(value)); },
+        [&] { CheckForRedraw(); });
 }
 
 Variant daDariDoza::ItemBackColor(const Variant& Row, const Variant& Column) {
@@ -110,7 +132,8 @@ Variant daDariDoza::ItemBackColor(const Variant& Row, const Variant& Column) {
 
 void daDariDoza::ItemBackColor(const Variant& Row, const Variant& Column, const Variant& value) {
     core::GuardedWrite(
-        __func__, [&] { CellAt(Row, Column).BackColor(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).BackColor(CheckedTaggedColor(value)); },
+        [&] { CheckForRedraw(); });
 }
 
 Variant daDariDoza::ItemForeColorSelect(const Variant& Row, const Variant& Column) {
@@ -121,7 +144,8 @@ Variant daDariDoza::ItemForeColorSelect(const Variant& Row, const Variant& Colum
 void daDariDoza::ItemForeColorSelect(const Variant& Row, const Variant& Column,
                                      const Variant& value) {
     core::GuardedWrite(
-        __func__, [&] { CellAt(Row, Column).ForeColorSelect(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).ForeColorSelect(CheckedTaggedColor(value)); },
+        [&] { CheckForRedraw(); });
 }
 
 Variant daDariDoza::ItemBackColorSelect(const Variant& Row, const Variant& Column) {
@@ -132,7 +156,8 @@ Variant daDariDoza::ItemBackColorSelect(const Variant& Row, const Variant& Colum
 void daDariDoza::ItemBackColorSelect(const Variant& Row, const Variant& Column,
                                      const Variant& value) {
     core::GuardedWrite(
-        __func__, [&] { CellAt(Row, Column).BackColorSelect(value); }, [&] { CheckForRedraw(); });
+        __func__, [&] { CellAt(Row, Column).BackColorSelect(CheckedTaggedColor(value)); },
+        [&] { CheckForRedraw(); });
 }
 
 Variant daDariDoza::ItemForeColorDis(const Variant& Row, const Variant& Column) {

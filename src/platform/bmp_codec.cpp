@@ -205,6 +205,9 @@ DecodedImage DecodeWithHeader(const ByteReader& r, const DibHeader& h, std::size
     const bool rle = h.compression == BI_RLE8 || h.compression == BI_RLE4;
     // Uncompressed pixels must all be there before anything is allocated for them.
     if (!rle) r.Need(h.pixels_at, RowStride(h) * static_cast<std::size_t>(h.height));
+    // Compressed pixels claim their size without the bytes to back it: the budget bounds
+    // them (the run decoder also keeps an index byte a pixel).
+    ClaimPicture(h.width, h.height, rle ? 5 : 4);
     out.pixels.assign(static_cast<std::size_t>(h.width) * static_cast<std::size_t>(h.height),
                       0xFF000000u);
     if (rle) {

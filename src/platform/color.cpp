@@ -53,6 +53,15 @@ OLE_COLOR SystemColor(std::uint32_t index) {
     return kSystemColors[index];
 }
 
+bool IsKnownColor(OLE_COLOR color) noexcept {
+    return !IsSystemColor(color) || (color & ~kSystemColorFlag) < kSystemColors.size();
+}
+
+OLE_COLOR CheckedPropertyColor(OLE_COLOR color) {
+    if (!IsKnownColor(color)) RaiseError(err::InvalidPropertyValue);
+    return color;
+}
+
 OLE_COLOR TranslateColor(OLE_COLOR color) {
     if (color == kNoColor) return kNoColor;
     if (color & kSystemColorFlag) {

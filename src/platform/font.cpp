@@ -41,7 +41,7 @@ void Font::Name(std::string value) {
 }
 
 void Font::Size(float value) {
-    if (!(value >= 1.0f && value <= 2160.0f)) RaiseError(err::InvalidPropertyValue);
+    if (!IsSize(value)) RaiseError(err::InvalidPropertyValue);
     if (value == size_) return;
     size_ = value;
     Touch();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 #include "dadaridoza/platform/dispatch.h"
 #include "dadaridoza/platform/errors.h"
@@ -144,7 +145,10 @@ std::string FormatNumber(T value) {
     return std::string(buf, ptr);
 }
 
-PropertyBag::Value ParseValue(std::string_view text) {
+// Pictures of one file by their text: a file that repeats a picture decodes it once.
+using PictureCache = std::unordered_map<std::string_view, PicturePtr>;
+
+PropertyBag::Value ParseValue(std::string_view text, PictureCache* pictures = nullptr) {
     std::string_view rest = text;
     const std::string type(NextWord(rest));
     auto expectEnd = [&] {
@@ -192,10 +196,18 @@ PropertyBag::Value ParseValue(std::string_view text) {
         const std::string_view data = NextWord(rest);
         expectEnd();
         if (data == "none") return PicturePtr();
+        if (pictures) {
+            if (const auto found = pictures->find(data); found != pictures->end())
+                return found->second;
+        }
         const std::vector<std::uint8_t> bytes = Base64Decode(data);
         try {
-            return LoadPictureFromBytes(bytes);
+            PicturePtr picture = LoadPictureFromBytes(bytes);
+            if (pictures) pictures->emplace(data, picture);
+            return picture;
         } catch (const AutomationError& e) {
+            // A picture past the load's budget is no bad value: the file fails as a whole.
+            if (e.number == err::OutOfMemory) throw;
             Fail("bad picture: " + e.description);
         }
     }
@@ -311,12 +323,15 @@ FormFile FormFile::Parse(std::string_view text, const std::string& sourceName) {
     std::size_t formLine = 0, controlLine = 0; // where the open blocks began
     std::size_t pos = 0;
     if (text.starts_with("\xEF\xBB\xBF")) pos = 3; // a byte-order mark
+    // The file is one load: its pictures share one budget.
+    const LoadBudgetScope load;
+    PictureCache pictures;
     // One value into the open block, with its line.
     auto Store = [&](std::string key, std::string_view value) {
         PropertyBag& bag = control ? control->bag : form->properties;
         FormFileLines& lines = control ? control->lines : form->lines;
         if (bag.Contains(key)) Fail("\"" + key + "\" given twice");
-        bag.Store(key, ParseValue(value));
+        bag.Store(key, ParseValue(value, &pictures));
         lines.keys.emplace_back(std::move(key), lineNo);
     };
     try {

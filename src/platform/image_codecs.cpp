@@ -53,6 +53,12 @@ DecodedImage DecodePng(std::span<const std::uint8_t> bytes) {
         png_image_free(&image);
         InvalidPicture();
     }
+    try {
+        ClaimPicture(image.width, image.height);
+    } catch (...) {
+        png_image_free(&image);
+        throw;
+    }
     image.format = PNG_FORMAT_BGRA; // bytes B, G, R, A: 0xAARRGGBB in a little-endian word
     DecodedImage out;
     out.width = static_cast<int>(image.width);
@@ -100,7 +106,18 @@ void JpegProgress(j_common_ptr info) {
         JpegFail(info);
 }
 
-enum class JpegStep { Failed, TooLarge, Done };
+enum class JpegStep { Failed, TooLarge, OverBudget, Done };
+
+// The budget's charge for the decoded pixels, as a result: no exception may cross the frame
+// that the error handler jumps to.
+bool ClaimedJpeg(std::int64_t width, std::int64_t height, std::uint64_t bytesPerPixel) noexcept {
+    try {
+        ClaimPicture(width, height, bytesPerPixel);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 // Only C objects live in this frame, so the longjmp of the error handler skips no
 // destructor. `pixels` is sized by the caller through `reserve` once the header is read.
@@ -133,6 +150,13 @@ JpegStep ReadJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::u
         static_cast<std::int64_t>(info.image_width) * info.image_height > kMaxPicturePixels) {
         jpeg_destroy_decompress(&info);
         return JpegStep::TooLarge;
+    }
+    // A progressive picture keeps all its coefficients (two bytes a sample) until the end.
+    const std::uint64_t coefficients =
+        info.progressive_mode ? 2 * static_cast<std::uint64_t>(info.num_components) : 0;
+    if (!ClaimedJpeg(info.image_width, info.image_height, 4 + coefficients)) {
+        jpeg_destroy_decompress(&info);
+        return JpegStep::OverBudget;
     }
     info.out_color_space = JCS_RGB;
     // Stay exact across machines: the integer transform and plain upsampling.
@@ -173,9 +197,9 @@ JpegStep ReadJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::u
 DecodedImage DecodeJpeg(std::span<const std::uint8_t> bytes) {
     DecodedImage out;
     int width = 0, height = 0;
-    if (ReadJpeg(bytes.data(), bytes.size(), &out.pixels, &width, &height) != JpegStep::Done) {
-        InvalidPicture();
-    }
+    const JpegStep step = ReadJpeg(bytes.data(), bytes.size(), &out.pixels, &width, &height);
+    if (step == JpegStep::OverBudget) RaiseError(err::OutOfMemory);
+    if (step != JpegStep::Done) InvalidPicture();
     out.width = width;
     out.height = height;
     return out;
@@ -244,11 +268,11 @@ DecodedImage DecodeGif(std::span<const std::uint8_t> bytes) {
             width = desc.Left + desc.Width;
             height = desc.Top + desc.Height;
         }
-        CheckPictureSize(width, height);
         if (desc.Width <= 0 || desc.Height <= 0 || desc.Width > kMaxPictureSide ||
             desc.Height > kMaxPictureSide) {
             InvalidPicture();
         }
+        ClaimPicture(width, height);
         DecodedImage out;
         out.width = static_cast<int>(width);
         out.height = static_cast<int>(height);

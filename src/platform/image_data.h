@@ -29,4 +29,8 @@ inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 26;
 // Raises 481 unless width x height is a picture size the readers accept.
 void CheckPictureSize(std::int64_t width, std::int64_t height);
 
+// What a reader calls before it allocates for a picture of width x height: the size check
+// above, then bytesPerPixel bytes a pixel charged to the load's budget (7 past it).
+void ClaimPicture(std::int64_t width, std::int64_t height, std::uint64_t bytesPerPixel = 4);
+
 } // namespace dadaridoza::platform

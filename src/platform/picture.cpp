@@ -3,7 +3,8 @@
 #include "dadaridoza/platform/picture.h"
 
 #include <algorithm>
-#include <fstream>
+#include <atomic>
+#include <string_view>
 
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/files.h"
@@ -23,6 +24,43 @@ void CheckPictureSize(std::int64_t width, std::int64_t height) {
         width * height > kMaxPicturePixels) {
         InvalidPicture();
     }
+}
+
+namespace {
+
+std::atomic<std::uint64_t> g_loadBudget{kDefaultLoadBudgetBytes};
+thread_local int t_loadDepth = 0;
+thread_local std::uint64_t t_loadUsed = 0;
+
+} // namespace
+
+std::uint64_t LoadBudgetBytes() noexcept {
+    return g_loadBudget.load(std::memory_order_relaxed);
+}
+
+void SetLoadBudgetBytes(std::uint64_t bytes) noexcept {
+    g_loadBudget.store(bytes == 0 ? kDefaultLoadBudgetBytes : bytes, std::memory_order_relaxed);
+}
+
+LoadBudgetScope::LoadBudgetScope() noexcept {
+    if (t_loadDepth++ == 0) t_loadUsed = 0;
+}
+
+LoadBudgetScope::~LoadBudgetScope() {
+    if (--t_loadDepth == 0) t_loadUsed = 0;
+}
+
+void LoadBudgetScope::Charge(std::uint64_t bytes) {
+    const std::uint64_t budget = LoadBudgetBytes();
+    const std::uint64_t used = t_loadDepth > 0 ? t_loadUsed : 0;
+    if (used > budget || bytes > budget - used) RaiseError(err::OutOfMemory);
+    if (t_loadDepth > 0) t_loadUsed = used + bytes;
+}
+
+void ClaimPicture(std::int64_t width, std::int64_t height, std::uint64_t bytesPerPixel) {
+    CheckPictureSize(width, height);
+    LoadBudgetScope::Charge(static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) *
+                            bytesPerPixel);
 }
 
 Picture::Picture(int width, int height, std::vector<std::uint32_t> pixels, std::int16_t type)
@@ -50,6 +88,7 @@ std::shared_ptr<Picture> Picture::Solid(int width, int height, std::uint32_t rgb
 }
 
 PicturePtr LoadPictureFromBytes(std::span<const std::uint8_t> bytes) {
+    const LoadBudgetScope load;
     DecodedImage image = DecodeImage(bytes);
     auto picture = Picture::Create(image.width, image.height, std::move(image.pixels), image.type);
     picture->SetHotSpot(image.hot_x, image.hot_y);
@@ -73,12 +112,8 @@ std::vector<std::uint8_t> SavePictureToBytes(const Picture& picture) {
 
 void SavePicture(const Picture& picture, const std::string& path) {
     const std::vector<std::uint8_t> bytes = SavePictureToBytes(picture);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) RaiseError(kErrPathFileAccess, "Path/File access error");
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) RaiseError(kErrPathFileAccess, "Path/File access error");
+    WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                              bytes.size()));
 }
 
 PicturePtr PictureFromSurface(const Surface& surface, int x, int y, int width, int height) {

@@ -3,11 +3,12 @@
 #include "dadaridoza/platform/png_writer.h"
 
 #include <cstring>
-#include <fstream>
+#include <string_view>
 
 #include <png.h>
 
 #include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/files.h"
 #include "dadaridoza/platform/picture.h"
 #include "dadaridoza/platform/surface.h"
 
@@ -50,12 +51,8 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::
 namespace {
 
 void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) RaiseError(75, "Path/File access error");
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) RaiseError(75, "Path/File access error");
+    WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                              bytes.size()));
 }
 
 } // namespace

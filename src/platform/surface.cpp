@@ -17,16 +17,6 @@ namespace dadaridoza::platform {
 
 namespace {
 
-// Colours of properties: a system colour outside the table is an invalid property value.
-OLE_COLOR CheckedPropertyColor(OLE_COLOR value) {
-    try {
-        (void)TranslateColor(value);
-    } catch (const AutomationError&) {
-        RaiseError(err::InvalidPropertyValue);
-    }
-    return value;
-}
-
 // A colour argument of a drawing call resolved to a pixel; false for "no colour".
 bool ResolvePixel(OLE_COLOR color, std::uint32_t& pixel) {
     const OLE_COLOR rgb = TranslateColor(color);

@@ -5,8 +5,12 @@
 #include "dadaridoza/platform/codepage.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace dadaridoza::platform {
 namespace {
@@ -84,6 +88,52 @@ std::int32_t GetCurrentThemeName(std::span<char16_t> themeFile, std::span<char16
     FillBuffer(colorScheme, names.colorScheme);
     FillBuffer(size, names.size);
     return kStatusOk;
+}
+
+namespace {
+
+// "MemAvailable" of /proc/meminfo: free memory plus what the kernel can reclaim. Older
+// kernels lack it; the free pages stand in then.
+std::optional<std::uint64_t> AvailableMemory() {
+    if (std::FILE* f = std::fopen("/proc/meminfo", "re")) {
+        char line[128];
+        unsigned long long kib = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, f))
+            found = std::sscanf(line, "MemAvailable: %llu kB", &kib) == 1;
+        std::fclose(f);
+        if (found) return static_cast<std::uint64_t>(kib) * 1024;
+    }
+    const long pages = ::sysconf(_SC_AVPHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return std::nullopt;
+    return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+}
+
+// What RLIMIT_AS leaves beside the address space in use (the first field of statm, pages).
+std::optional<std::uint64_t> AddressSpaceLeft() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    unsigned long long pages = 0;
+    std::FILE* f = std::fopen("/proc/self/statm", "re");
+    if (!f) return std::nullopt;
+    const bool read = std::fscanf(f, "%llu", &pages) == 1;
+    std::fclose(f);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (!read || pageSize <= 0) return std::nullopt;
+    const std::uint64_t used =
+        static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+    const std::uint64_t cap = static_cast<std::uint64_t>(limit.rlim_cur);
+    return cap > used ? cap - used : 0;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> ObtainableMemoryBytes() {
+    const std::optional<std::uint64_t> available = AvailableMemory();
+    const std::optional<std::uint64_t> addressSpace = AddressSpaceLeft();
+    if (available && addressSpace) return std::min(*available, *addressSpace);
+    return available ? available : addressSpace;
 }
 
 } // namespace dadaridoza::platform

@@ -6,10 +6,14 @@
 #include "config/list_view_helpers.h"
 #include "dadaridoza/platform/files.h"
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/list_test_access.h"
@@ -53,6 +57,32 @@ std::string Header(std::int32_t rows, std::int32_t columns, bool properties) {
 }
 std::string Byte(int v) {
     return std::string(1, static_cast<char>(v));
+}
+
+// A record with properties: the text, the font size and the six colour words as given, the
+// other fields plain, and the two picture blocks (marker 0 for an empty one).
+std::string PropertyRecord(std::string_view text, float fontSize = 8.25f,
+                           std::array<std::int32_t, 6> colours = {0, 0, 0, 0, 0, 0},
+                           std::string_view icon = {}, std::string_view iconSelected = {}) {
+    auto picture = [](std::string_view bytes) {
+        return bytes.empty() ? std::string(1, '\0') : std::string(1, '\1') + Text(bytes);
+    };
+    std::string r = Text(text) + I16(-1) + I16(0) + I16(0) + I16(0) + I16(0) + F32(fontSize) +
+                    Text("DejaVu Sans") + I16(0) + Byte(0) + Text("");
+    for (const std::int32_t word : colours)
+        r += I32(word);
+    return r + Byte(0) + picture(icon) + picture(iconSelected);
+}
+
+// An icon file whose one image is a run-length bitmap of width x height with no runs: a few
+// bytes that ask for width x height pixels. `colour` tells otherwise equal icons apart.
+std::string ClaimingIcon(std::int32_t width, std::int32_t height, std::uint8_t colour) {
+    std::string dib = I32(40) + I32(width) + I32(2 * height) + I16(1) + I16(8) + I32(1) + I32(2) +
+                      I32(0) + I32(0) + I32(1) + I32(0);
+    dib += std::string{static_cast<char>(colour), 0, 0, 0}; // the one palette entry
+    dib += std::string{0, 1};                                // end of the bitmap
+    return I16(0) + I16(1) + I16(1) + Byte(0) + Byte(0) + Byte(0) + Byte(0) + I16(1) + I16(8) +
+           I32(static_cast<std::int32_t>(dib.size())) + I32(22) + dib;
 }
 
 // Every stored field of a cell, as one line, so a mismatch shows which field differs.
@@ -352,6 +382,25 @@ TEST_F(ContentFileTest, AForgedFileIsRefusedBeforeAnythingIsCleared) {
              std::string(24, '\0') + Byte(0) + Byte(1) + I32(-5),
          321},
         {"rows the machine cannot hold", Header(0x7FFFFFFF, 0, false), 7},
+        // Rows without records are charged to the load's budget (512 MB by default).
+        {"20,000,000 rows without records", Header(20'000'000, 0, false), 7},
+        {"50,000,000 rows without records", Header(50'000'000, 0, false), 7},
+        {"negative row count", Header(-1, 1, false) + record, 321},
+        {"negative column count", Header(1, -1, false), 321},
+        {"negative counts", Header(-3, -2, false), 321},
+        // Values that the cells' setters refuse.
+        {"font size 1e30", Header(1, 1, true) + PropertyRecord("t", 1e30f), 321},
+        {"font size -5", Header(1, 1, true) + PropertyRecord("t", -5.0f), 321},
+        {"font size 0", Header(1, 1, true) + PropertyRecord("t", 0.0f), 321},
+        {"font size 1e-30", Header(1, 1, true) + PropertyRecord("t", 1e-30f), 321},
+        {"ForeColor of no system colour",
+         Header(1, 1, true) +
+             PropertyRecord("t", 8.25f, {static_cast<std::int32_t>(0x80000030u), 0, 0, 0, 0, 0}),
+         321},
+        {"BackColor of no system colour",
+         Header(1, 1, true) +
+             PropertyRecord("t", 8.25f, {0, 0, 0, static_cast<std::int32_t>(0x80000030u), 0, 0}),
+         321},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -363,6 +412,78 @@ TEST_F(ContentFileTest, AForgedFileIsRefusedBeforeAnythingIsCleared) {
         EXPECT_EQ(Cells(*list), before);
     }
 }
+
+TEST_F(ContentFileTest, ALoadPastItsPictureBudgetChangesNothing) {
+    // Two icons that claim 300 x 300 pixels each; the budget holds one of them.
+    platform::SetLoadBudgetBytes(600'000);
+    const std::string first = ClaimingIcon(300, 300, 1), second = ClaimingIcon(300, 300, 2);
+    const std::string valid = PropertyRecord("v");
+    Fill(*list, 2, {"kept,row", "second,row"});
+    list->ItemIcon(1, 1, icon);
+    const std::vector<std::string> before = Cells(*list);
+    for (bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "silent" : "reported");
+        Error::Global().SilentError(VBool(silent));
+        // Past the budget in the last cell: nothing of the cells read before it is kept.
+        Write(path("two.dat"), Header(3, 1, true) + valid + PropertyRecord("a", 8.25f, {}, first) +
+                                   PropertyRecord("b", 8.25f, {}, second));
+        reports.clear();
+        EXPECT_FALSE(list->ContentInput(path("two.dat"), VBool(true)).IsTrue());
+        if (!silent) {
+            EXPECT_EQ(Reports(), (std::vector<std::pair<int, std::string>>{{7, "ContentInput"}}));
+        }
+        EXPECT_EQ(Cells(*list), before);
+    }
+    Error::Global().SilentError(VBool(false));
+
+    // Equal bytes decode once, within the same budget: the cells share the one picture.
+    Write(path("same.dat"), Header(2, 1, true) + PropertyRecord("a", 8.25f, {}, first, first) +
+                                PropertyRecord("b", 8.25f, {}, first));
+    reports.clear();
+    ASSERT_TRUE(list->ContentInput(path("same.dat"), VBool(true)).IsTrue());
+    EXPECT_TRUE(Reports().empty());
+    ASSERT_TRUE(list->ItemIcon(1, 1));
+    EXPECT_EQ(list->ItemIcon(1, 1)->PixelWidth(), 300);
+    EXPECT_EQ(list->ItemIcon(1, 1), list->ItemIconSelected(1, 1));
+    EXPECT_EQ(list->ItemIcon(1, 1), list->ItemIcon(2, 1));
+    platform::SetLoadBudgetBytes(0);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The memory check before a load compares with what the process can get: in a child whose
+// address space leaves 2 GB, 60,000,000 rows without records are refused at once and the
+// list keeps its rows, whether the budget refuses them or (raised) the memory check does.
+TEST_F(ContentFileTest, RowsBeyondTheAddressSpaceAreRefusedBeforeTheListChanges) {
+    Fill(*list, 1, {"a", "b", "c", "d", "e"});
+    const std::vector<std::string> before = Cells(*list);
+    Write(path("rows.dat"), Header(60'000'000, 0, false));
+    for (const std::uint64_t budget : {std::uint64_t{0}, std::uint64_t{1} << 40}) {
+        SCOPED_TRACE(budget == 0 ? "default budget" : "raised budget");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            platform::SetLoadBudgetBytes(budget);
+            unsigned long long pages = 0;
+            if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(statm, "%llu", &pages) != 1) pages = 0;
+                std::fclose(statm);
+            }
+            const rlim_t room = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
+                                (rlim_t{2} << 30);
+            const rlimit limit{room, room};
+            const bool limited = ::setrlimit(RLIMIT_AS, &limit) == 0;
+            const bool refused = !list->ContentInput(path("rows.dat")).IsTrue();
+            const bool kept = Cells(*list) == before;
+            const bool reported = Reports() == std::vector<std::pair<int, std::string>>{
+                                                   {7, "ContentInput"}};
+            ::_exit(limited && refused && kept && reported ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+}
+#endif
 
 TEST_F(ContentFileTest, OnlyAFileReadWholeLoadsEvenWithErrorsSilenced) {
     Fill(*list, 2, {"kept,row"});

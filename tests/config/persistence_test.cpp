@@ -225,14 +225,15 @@ TEST_F(ConfigTest, AValueThatCannotBeReadIsReportedAndItsDefaultUsed) {
     bag.Store("FullRowSelect", Variant("not a Boolean"));
     bag.Store("DefaultItemFont", Variant(std::int32_t{5}));
     bag.Store("RowHeight", Variant(std::int32_t{300}));
+    // A colour that the setter refuses (no such system colour) is refused as it is read.
+    bag.Store("RowColorFirst", Variant(static_cast<std::int32_t>(0x80000030u)));
     auto& l = Load(bag);
 
-    const auto got = Reports();
-    ASSERT_EQ(got.size(), 2u);
-    for (const auto& [number, procedure] : got) {
-        EXPECT_EQ(number, 13);
-        EXPECT_EQ(procedure, "UserControl_ReadProperties");
-    }
+    const std::vector<std::pair<int, std::string>> expected = {{13, "UserControl_ReadProperties"},
+                                                               {13, "UserControl_ReadProperties"},
+                                                               {380, "UserControl_ReadProperties"}};
+    EXPECT_EQ(Reports(), expected);
+    EXPECT_EQ(l.RowColorFirst(), platform::kWhite);
     EXPECT_EQ(l.BackColor(), 0x00FFFFu);
     EXPECT_EQ(l.FullRowSelect(), VBool(true));
     ASSERT_NE(l.DefaultItemFont(), nullptr);
@@ -242,6 +243,12 @@ TEST_F(ConfigTest, AValueThatCannotBeReadIsReportedAndItsDefaultUsed) {
     EXPECT_EQ(l.ListIndex(), -1);
     ExpectRunTimeResets(l);
     EXPECT_TRUE(l.Wheel1.Subclassed());
+
+    // The setter itself refuses it too, and keeps what it had.
+    reports.clear();
+    l.RowColorFirst(0x80000030u);
+    EXPECT_EQ(Reports(), (std::vector<std::pair<int, std::string>>{{380, "RowColorFirst"}}));
+    EXPECT_EQ(l.RowColorFirst(), platform::kWhite);
 
     // With errors silenced the same bag loads the same way, without a report.
     reports.clear();

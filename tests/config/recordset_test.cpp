@@ -325,6 +325,94 @@ TEST(SqliteRecordset, ParametersAreBoundNeverPasted) {
               kDatabaseFailure);
 }
 
+TEST(SqliteRecordset, IntegersKeepEveryDigit) {
+    auto db = SqliteDatabase::Open(":memory:");
+    struct Case {
+        std::int64_t stored;
+        Variant value;
+    };
+    const std::vector<Case> cases = {
+        {2147483647, Variant(2147483647)},
+        {-2147483648LL, Variant(std::int32_t{-2147483647 - 1})},
+        {5000000000, Variant(5000000000.0)},
+        {999999999999999, Variant(999999999999999.0)},
+        {-999999999999999, Variant(-999999999999999.0)},
+        // From 10^15 a Double's text drops digits: the digits themselves.
+        {1000000000000000, Variant("1000000000000000")},
+        {9007199254740993, Variant("9007199254740993")},
+        {12345678901234567, Variant("12345678901234567")},
+        {-9223372036854775807LL - 1, Variant("-9223372036854775808")},
+    };
+    db->Execute("CREATE TABLE n (v INTEGER)");
+    for (const Case& c : cases)
+        db->Execute("INSERT INTO n VALUES (" + std::to_string(c.stored) + ")");
+    auto rs = SqliteRecordset::Open(db, "SELECT v FROM n ORDER BY rowid");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(rs->Value(0), c.value);
+        rs->MoveNext();
+    }
+}
+
+TEST(SqliteRecordset, OnlyOneReadingStatementRuns) {
+    auto db = SqliteDatabase::Open(":memory:");
+    db->Execute("CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1); INSERT INTO t VALUES (2);");
+    struct Case {
+        const char* query;
+        const char* refusal; // empty: taken
+    };
+    const std::vector<Case> cases = {
+        {"", "SQLite: the query is empty"},
+        {"  -- only a comment", "SQLite: the query is empty"},
+        {"SELECT 1; SELECT 2", "SQLite: the query holds more than one statement"},
+        {"SELECT a FROM t; DELETE FROM t", "SQLite: the query holds more than one statement"},
+        {"SELECT 1; nonsense", "SQLite: the query holds more than one statement"},
+        {"DELETE FROM t", "SQLite: the query writes to the database"},
+        {"INSERT INTO t VALUES (3)", "SQLite: the query writes to the database"},
+        {"UPDATE t SET a = 0", "SQLite: the query writes to the database"},
+        {"CREATE TABLE u (b)", "SQLite: the query writes to the database"},
+        {"DELETE FROM t RETURNING a", "SQLite: the query writes to the database"},
+        {"BEGIN", "SQLite: the statement gives no columns"},
+        {"SELECT a FROM t;", ""},
+        {"SELECT a FROM t; -- the rows", ""},
+        {"WITH x AS (SELECT a FROM t) SELECT a FROM x", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        std::string message;
+        try {
+            auto rs = SqliteRecordset::Open(db, c.query);
+            EXPECT_EQ(rs->RecordCount(), 2);
+        } catch (const platform::AutomationError& e) {
+            EXPECT_EQ(e.number, kDatabaseFailure);
+            message = e.description;
+        }
+        EXPECT_EQ(message, c.refusal);
+        auto count = SqliteRecordset::Open(db, "SELECT COUNT(*), MIN(a) FROM t");
+        EXPECT_EQ(count->Value(0), Variant(2)) << "nothing was run";
+        EXPECT_EQ(count->Value(1), Variant(1));
+    }
+    EXPECT_EQ(ErrorOf([&] { SqliteRecordset::Open(db, "SELECT a FROM u"); }), kDatabaseFailure);
+}
+
+TEST_F(RecordsetTest, LargeIntegersShowEveryDigitAndSortAsNumbers) {
+    auto db = SqliteDatabase::Open(":memory:");
+    db->Execute("CREATE TABLE n (v INTEGER);"
+                "INSERT INTO n VALUES (12345678901234567), (999), (100000000000000000),"
+                " (9007199254740993), (-5000000000000000);");
+    list->Recordset(SqliteRecordset::Open(db, "SELECT v FROM n ORDER BY rowid"));
+    ASSERT_EQ(list->RowsCount(), 5);
+    EXPECT_EQ(list->ItemText(1, 1), "12345678901234567");
+    EXPECT_EQ(list->ItemText(4, 1), "9007199254740993");
+    list->Sort(1, cAscending, cSortNumeric);
+    std::vector<std::string> sorted;
+    for (std::int32_t r = 1; r <= 5; ++r)
+        sorted.push_back(list->ItemText(r, 1));
+    EXPECT_EQ(sorted, (std::vector<std::string>{"-5000000000000000", "999", "9007199254740993",
+                                                "12345678901234567", "100000000000000000"}));
+    EXPECT_TRUE(reports.calls().empty());
+}
+
 TEST_F(RecordsetTest, ASqliteRecordsetFillsTheList) {
     auto rs = SqliteRecordset::Open(Shop(), "SELECT name, price, note FROM items ORDER BY id");
     list->Recordset(rs);

@@ -4,6 +4,8 @@
 
 #include "list_fixture.h"
 
+#include <functional>
+
 #include "dadaridoza/platform/dispatch.h"
 #include "dadaridoza/platform/window.h"
 #include "support/list_test_access.h"
@@ -157,6 +159,51 @@ TEST_F(ListTest, ColourFieldsKeepTheirTypes) {
               Variant(static_cast<std::int32_t>(platform::vbButtonShadow)));
     EXPECT_EQ(State(list).Rows[0].Items[0].BackColorDis(), platform::vbButtonShadow);
     ExpectNoReport();
+}
+
+TEST_F(ListTest, SettersRefuseWhatNoCellCanBePaintedWith) {
+    Fill(1, {"a"});
+    const Variant noSuchColour(static_cast<std::int32_t>(0x80000030u));
+    auto cell = [&] {
+        return std::to_string(list.ItemFontSize(1, 1)) + "|" +
+               std::to_string(list.ItemForeColor(1, 1)) + "|" +
+               list.ItemForeColorSelect(1, 1).ToString() + "|" +
+               list.ItemForeColorDis(1, 1).ToString() + "|" + list.ItemBackColor(1, 1).ToString() +
+               "|" + list.ItemBackColorSelect(1, 1).ToString() + "|" +
+               list.ItemBackColorDis(1, 1).ToString();
+    };
+    struct Case {
+        const char* procedure;
+        std::function<void()> set;
+    };
+    const std::vector<Case> refused = {
+        {"ItemFontSize", [&] { list.ItemFontSize(1, 1, 1e30f); }},
+        {"ItemFontSize", [&] { list.ItemFontSize(1, 1, -5.0f); }},
+        {"ItemFontSize", [&] { list.ItemFontSize(1, 1, 0.0f); }},
+        {"ItemFontSize", [&] { list.ItemFontSize(1, 1, 1e-30f); }},
+        {"ItemFontSize", [&] { list.ItemFontSize(1, 1, 2160.5f); }},
+        {"ItemForeColor", [&] { list.ItemForeColor(1, 1, 0x80000030u); }},
+        {"ItemForeColorSelect", [&] { list.ItemForeColorSelect(1, 1, noSuchColour); }},
+        {"ItemForeColorDis", [&] { list.ItemForeColorDis(1, 1, noSuchColour); }},
+        {"ItemBackColor", [&] { list.ItemBackColor(1, 1, noSuchColour); }},
+        {"ItemBackColorSelect", [&] { list.ItemBackColorSelect(1, 1, noSuchColour); }},
+        {"ItemBackColorDis", [&] { list.ItemBackColorDis(1, 1, Variant(2147483696.0)); }},
+    };
+    const std::string before = cell();
+    for (const Case& c : refused) {
+        c.set();
+        ExpectOneReport(380, c.procedure);
+        EXPECT_EQ(cell(), before) << c.procedure;
+    }
+    // The ends of the font's range, the last system colour, "no colour" and texts are taken.
+    list.ItemFontSize(1, 1, 1.0f);
+    list.ItemFontSize(1, 1, 2160.0f);
+    list.ItemForeColor(1, 1, 0x8000001Eu);
+    list.ItemBackColor(1, 1, Variant(-1));
+    list.ItemBackColorSelect(1, 1, "red");
+    ExpectNoReport();
+    EXPECT_EQ(list.ItemFontSize(1, 1), 2160.0f);
+    EXPECT_EQ(list.ItemBackColorSelect(1, 1), Variant("red"));
 }
 
 TEST_F(ListTest, TagAndEnabledRequestNoRepaint) {

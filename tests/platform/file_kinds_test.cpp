@@ -4,6 +4,7 @@
 #include "dadaridoza/platform/files.h"
 #include "dadaridoza/platform/form_file.h"
 #include "dadaridoza/platform/picture.h"
+#include "dadaridoza/platform/png_writer.h"
 #include "dadaridoza/platform/registry.h"
 #include "support/errors.h"
 #include "support/file_kinds.h"
@@ -55,10 +56,11 @@ const Access kAccesses[] = {
      }},
     {"picture",
      [](const std::string& p) {
-         const auto bytes = SavePictureToBytes(*Picture::Solid(3, 2, 0x123456));
-         WriteFileReplacing(p, std::string(bytes.begin(), bytes.end()));
+         SavePicture(*Picture::Solid(3, 2, 0x123456), p);
      },
      [](const std::string& p) { EXPECT_EQ(LoadPicture(p)->PixelWidth(), 3); }},
+    {"png", [](const std::string& p) { WritePng(*Picture::Solid(5, 4, 0x123456), p); },
+     [](const std::string& p) { EXPECT_EQ(ReadWholeFile(p).substr(1, 3), "PNG"); }},
 };
 
 TEST(FileKindsTest, ReadersAndWritersOnEveryKindOfFile) {

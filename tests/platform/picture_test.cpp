@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/form_file.h"
 #include "dadaridoza/platform/picture.h"
 #include "dadaridoza/platform/png_writer.h"
 #include "support/pixels.h"
@@ -338,6 +339,109 @@ TEST(PictureTest, BadBytesAreAnInvalidPicture) {
     for (const auto& [name, bytes] : cases) {
         EXPECT_EQ(FailureNumber([&] { LoadPictureFromBytes(bytes); }), kErrInvalidPicture) << name;
     }
+}
+
+// A run-length bitmap of width x height with no runs: a few bytes that ask for all its pixels.
+std::vector<std::uint8_t> ClaimingRleBmp(std::int32_t width, std::int32_t height) {
+    std::vector<std::uint8_t> b = {'B', 'M'};
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        b.push_back(static_cast<std::uint8_t>(v));
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    u32(14 + 40 + 4 + 2);
+    u32(0);
+    u32(14 + 40 + 4);
+    u32(40);
+    u32(static_cast<std::uint32_t>(width));
+    u32(static_cast<std::uint32_t>(height));
+    u16(1);
+    u16(8);
+    u32(1); // run-length, 8 bits
+    u32(2);
+    u32(0);
+    u32(0);
+    u32(1); // one palette entry
+    u32(0);
+    u32(0x00336699);
+    b.push_back(0);
+    b.push_back(1); // end of the bitmap
+    return b;
+}
+
+// Restores the default budget when a test ends.
+struct BudgetOf {
+    explicit BudgetOf(std::uint64_t bytes) { SetLoadBudgetBytes(bytes); }
+    ~BudgetOf() { SetLoadBudgetBytes(0); }
+};
+
+TEST(PictureTest, EveryReaderChecksTheClaimedSizeAgainstTheLoadsBudget) {
+    // 30 x 30 pixels (3,600 bytes) fit into the budget, 40 x 40 (6,400) do not.
+    const BudgetOf budget(4000);
+    EXPECT_EQ(LoadBudgetBytes(), 4000u);
+    auto gifOf = [](std::uint16_t side) {
+        std::vector<std::uint8_t> gif = MakeGif(false);
+        for (int at : {6, 8}) { // the logical screen's width and height
+            gif[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(side);
+            gif[static_cast<std::size_t>(at) + 1] = static_cast<std::uint8_t>(side >> 8);
+        }
+        return gif;
+    };
+    auto bmpOf = [](int side) {
+        return SavePictureToBytes(Picture(
+            side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side * side), R)));
+    };
+    auto icoOf = [](int side) {
+        return SavePictureToBytes(Picture(
+            side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side * side), R),
+            vbPicTypeIcon));
+    };
+    auto pngOf = [](int side) {
+        return EncodePng(side, side,
+                         std::vector<std::uint32_t>(static_cast<std::size_t>(side * side), R));
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> fits, past;
+    };
+    const std::vector<Case> cases = {
+        {"bmp", bmpOf(30), bmpOf(40)},
+        // The run decoder keeps an index byte a pixel besides: 5 bytes each.
+        {"bmp rle", ClaimingRleBmp(25, 25), ClaimingRleBmp(30, 30)},
+        {"ico", icoOf(30), icoOf(40)},
+        {"png", pngOf(30), pngOf(40)},
+        {"gif", gifOf(30), gifOf(40)},
+        {"jpeg", MakeJpeg(30, 30, 1, 2, 3), MakeJpeg(40, 40, 1, 2, 3)},
+        // A progressive picture keeps its coefficients too: 10 bytes a pixel.
+        {"progressive jpeg", MakeJpeg(16, 16, 1, 2, 3, true), MakeJpeg(30, 30, 1, 2, 3, true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FailureNumber([&] { LoadPictureFromBytes(c.fits); }), 0);
+        EXPECT_EQ(FailureNumber([&] { LoadPictureFromBytes(c.past); }), err::OutOfMemory);
+        // Each LoadPicture has a budget of its own.
+        EXPECT_EQ(FailureNumber([&] { LoadPictureFromBytes(c.fits); }), 0);
+    }
+}
+
+TEST(PictureTest, AFormFileDecodesEachPictureOnceWithinOneBudget) {
+    const BudgetOf budget(10000);
+    auto line = [](const char* key, std::uint32_t colour) {
+        const PicturePtr p = Picture::Solid(40, 40, colour); // 6,400 bytes
+        return std::string("  ") + key + " = " + FormatFormValue(PropertyBag::Value(p)) + "\n";
+    };
+    const std::string same = "form F\n" + line("A", 0x0000FF) + line("B", 0x0000FF) + "end\n";
+    const FormFile parsed = FormFile::Parse(same);
+    const PropertyBag& bag = parsed.forms.at(0).properties;
+    const auto a = bag.ReadProperty("A", PropertyBag::PicturePtr());
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, bag.ReadProperty("B", PropertyBag::PicturePtr()));
+    // Two pictures past the budget together: the file fails whole, with 7, not as a bad value.
+    const std::string two = "form F\n" + line("A", 0x0000FF) + line("B", 0x00FF00) + "end\n";
+    EXPECT_EQ(FailureNumber([&] { FormFile::Parse(two); }), err::OutOfMemory);
 }
 
 } // namespace

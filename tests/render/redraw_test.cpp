@@ -144,9 +144,10 @@ TEST_F(RenderTest, FailuresInTheFrameAndInTheRows) {
     Columns({50});
     Rows({"a", "b", "c"});
 
-    // A header colour that is no colour: ListViewError, no report, the guard let go.
+    // A header colour that is no colour (no setter takes it, so it is put in place):
+    // ListViewError, no report, the guard let go.
     list.ColorStyle(cCustom);
-    list.ColumnBackColor(0x80000040);
+    ListViewTestAccess::Settings(list).ColumnBackColor = 0x80000040;
     list.Redraw();
     ASSERT_EQ(sink.subs.size(), 1u) << "the handler's own Redraw returned at once";
     EXPECT_EQ(sink.subs[0], "Redraw");

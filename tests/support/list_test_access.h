@@ -23,6 +23,8 @@ struct EffectCallCounts {
 struct ListViewTestAccess {
     static ListViewState& State(daDariDoza& list) { return list.state_; }
     static const ListViewState& State(const daDariDoza& list) { return list.state_; }
+    // The settings' fields, for values that no setter takes.
+    static auto& Settings(daDariDoza& list) { return list.settings_; }
 
     // The counts of the list's effect members; the first call installs the counter.
     static EffectCallCounts& Effects(daDariDoza& list) {

@@ -69,6 +69,11 @@ OLE_COLOR SystemColor(std::uint32_t index);
 // colour index outside the table.
 OLE_COLOR TranslateColor(OLE_COLOR color);
 
+// Whether a colour resolves: a plain colour, "no colour", or a system colour of the table.
+bool IsKnownColor(OLE_COLOR color) noexcept;
+// What a colour property takes: the colour itself, or 380 for one that does not resolve.
+OLE_COLOR CheckedPropertyColor(OLE_COLOR color);
+
 // Packs an RGB colour into the surface's pixel format (0xAARRGGBB, opaque) and back.
 constexpr std::uint32_t ToPixel(OLE_COLOR rgb) noexcept {
     return 0xFF000000u | (static_cast<std::uint32_t>(RedOf(rgb)) << 16) |

@@ -33,6 +33,9 @@ class Font {
     void Name(std::string value);
 
     // Size in points. Values outside 1 to 2160 points are a run-time failure (380).
+    static constexpr bool IsSize(float points) noexcept {
+        return points >= 1.0f && points <= 2160.0f;
+    }
     float Size() const noexcept { return size_; }
     void Size(float value);
 

@@ -6,7 +6,8 @@
 //
 // Loading reads BMP and ICO/CUR with our own readers and PNG, JPEG and GIF through their
 // libraries; saving writes BMP for bitmaps and ICO for icons. Bad or truncated bytes raise
-// AutomationError 481 ("Invalid picture"), a missing file 53 ("File not found").
+// AutomationError 481 ("Invalid picture"), a missing file 53 ("File not found"), a picture
+// whose pixels do not fit into the load's budget (below) 7 ("Out of memory").
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -89,6 +90,28 @@ class Picture {
 };
 
 using PicturePtr = std::shared_ptr<Picture>;
+
+// What one load (a content file, a form file, one LoadPicture) may spend on what its bytes
+// ask for: the pixels its pictures decode to, and the rows of a content file without cells.
+// A small forged file cannot take more; past it the load fails with 7 ("Out of memory").
+inline constexpr std::uint64_t kDefaultLoadBudgetBytes = std::uint64_t{512} << 20;
+std::uint64_t LoadBudgetBytes() noexcept;
+// A host that loads larger pictures raises it (0 restores the default).
+void SetLoadBudgetBytes(std::uint64_t bytes) noexcept;
+
+// The account of one load on this thread: the outermost scope opens it, scopes inside it (a
+// picture inside a content file) charge to the same account.
+class LoadBudgetScope {
+  public:
+    LoadBudgetScope() noexcept;
+    ~LoadBudgetScope();
+    LoadBudgetScope(const LoadBudgetScope&) = delete;
+    LoadBudgetScope& operator=(const LoadBudgetScope&) = delete;
+
+    // Takes `bytes` from the open account (outside a load, from a fresh one); 7 when they do
+    // not fit into what is left, and then nothing is taken.
+    static void Charge(std::uint64_t bytes);
+};
 
 // Loads a picture file (BMP, ICO, CUR, PNG, JPEG, GIF, told apart by their bytes). An empty
 // path gives no picture (nullptr), as an empty picture reference.

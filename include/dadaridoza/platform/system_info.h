@@ -57,6 +57,10 @@ inline constexpr std::int32_t kStatusFail = static_cast<std::int32_t>(0x80004005
 std::int32_t GetCurrentThemeName(std::span<char16_t> themeFile, std::span<char16_t> colorScheme,
                                  std::span<char16_t> size);
 
+// The memory this process can still get: the smaller of the machine's available memory and
+// what its address-space limit (RLIMIT_AS) leaves; nullopt when neither can be told.
+std::optional<std::uint64_t> ObtainableMemoryBytes();
+
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
