@@ -158,11 +158,18 @@ void ScrollBarControl::Max(std::int32_t v) {
     });
 }
 
-// Stores, notifies the container and repaints the bar.
+namespace {
+template <class T> void CheckBarValue(const T&) {}
+void CheckBarValue(OLE_COLOR v) { platform::CheckedPropertyColor(v); }
+} // namespace
+
+// Stores, notifies the container and repaints the bar. A colour that does not resolve would
+// fail every repaint: it is refused and nothing is stored.
 #define DADARIDOZA_BAR_REDRAWN_PROPERTY(Name, Type)                                                \
     void ScrollBarControl::Name(Type v) {                                                          \
         Procedure p{#Name, kUserControl, shape_.module};                                           \
         p.run([&] {                                                                                \
+            if (!p.step(5, [&] { CheckBarValue(v); })) p.leave();                                  \
             p.step(10, [&] { Name##_ = v; });                                                      \
             p.step(20, [&] { PropertyChanged(#Name); });                                           \
             p.step(30, [&] { Redraw(); });                                                         \

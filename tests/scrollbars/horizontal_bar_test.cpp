@@ -201,6 +201,16 @@ TEST_F(HorizontalBarTest, TrackIsWhiteWhenDisabledOrPlainAndBackColorWhenCustom)
     EXPECT_EQ(ColorAt(s, 250, 3), 0x224466u);
     EXPECT_EQ(bar.HScrollBar1().C(), cScrollCustom);
     EXPECT_EQ(bar.VBtnLeft1().C(), cScrollCustom);
+
+    // A system colour the platform lacks would fail every repaint: refused with a report.
+    platform::RecordingMessageBox boxes;
+    bar.BackColor(0x80000030);
+    EXPECT_EQ(bar.BackColor(), 0x224466u);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_NE(boxes.calls()[0].prompt.find("380"), std::string::npos) << boxes.calls()[0].prompt;
+    bar.Value(bar.Value());
+    EXPECT_EQ(ColorAt(s, 250, 3), 0x224466u);
+    EXPECT_EQ(boxes.calls().size(), 1u) << "the bar still paints";
 }
 
 TEST_F(HorizontalBarTest, SetNewPropertyAndThePropertyBagOfTenKeys) {
