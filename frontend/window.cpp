@@ -8,10 +8,13 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "dadaridoza/platform/container.h"
 #include "dadaridoza/platform/data_object.h"
+#include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/files.h"
 #include "dadaridoza/platform/drag_drop.h"
 #include "dadaridoza/platform/keys.h"
 #include "dadaridoza/platform/message_box.h"
@@ -176,10 +179,12 @@ public:
             return false;
         for (auto& p : pixels) p |= 0xFF000000u;
         const std::vector<std::uint8_t> png = EncodePng(w, h, pixels);
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) return false;
-        const bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
-        return std::fclose(f) == 0 && ok;
+        try {
+            WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+        } catch (const AutomationError&) {
+            return false;
+        }
+        return true;
     }
 
 private:

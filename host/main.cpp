@@ -11,12 +11,11 @@
 //   --fit-columns        fit the long list's columns to their captions and drawn texts
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/files.h"
 #include "dadaridoza/platform/keys.h"
 #include "dadaridoza/platform/png_writer.h"
 #include "dadaridoza/platform/screen.h"
@@ -131,14 +130,14 @@ int main(int argc, char** argv) {
         int code = 0;
         if (headless) {
             if (!script.empty()) {
-                std::ifstream in(script, std::ios::binary);
-                if (!in) {
+                std::string text;
+                try {
+                    text = platform::ReadWholeFile(script); // a pipe or a folder is refused, not waited on
+                } catch (const platform::AutomationError&) {
                     std::fprintf(stderr, "dadaridoza-demo: cannot read %s\n", script.c_str());
                     return 2;
                 }
-                std::ostringstream text;
-                text << in.rdbuf();
-                demo::PlayScript(app, text.str(), script, [&](const std::string& p) { WriteScreenshot(app, p); });
+                demo::PlayScript(app, text, script, [&](const std::string& p) { WriteScreenshot(app, p); });
             }
             WriteScreenshot(app, png);
         } else {
