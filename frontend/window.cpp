@@ -8,13 +8,10 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <string_view>
-#include <vector>
 
 #include "dadaridoza/platform/container.h"
 #include "dadaridoza/platform/data_object.h"
 #include "dadaridoza/platform/errors.h"
-#include "dadaridoza/platform/files.h"
 #include "dadaridoza/platform/drag_drop.h"
 #include "dadaridoza/platform/keys.h"
 #include "dadaridoza/platform/message_box.h"
@@ -172,15 +169,13 @@ public:
     }
 
     bool Screenshot(const std::string& path) {
-        Form& form = form_;
-        const int w = form.window().Width(), h = form.window().Height();
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
-            return false;
-        for (auto& p : pixels) p |= 0xFF000000u;
-        const std::vector<std::uint8_t> png = EncodePng(w, h, pixels);
+        const int w = form_.window().Width(), h = form_.window().Height();
         try {
-            WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+            Surface shown(w, h);
+            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                     shown.MutablePixels().data(), w * 4) != 0)
+                return false;
+            WritePng(shown, path);
         } catch (const AutomationError&) {
             return false;
         }
