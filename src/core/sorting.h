@@ -145,9 +145,7 @@ template <bool Descending> void SortByOrderKeys(std::vector<Keyed<std::uint64_t>
         if (rising == Descending) std::reverse(items.begin(), items.end());
         return;
     }
-    std::vector<std::array<std::uint32_t, 256>> counts(8);
-    for (auto& c : counts)
-        c.fill(0);
+    std::vector<std::array<std::uint32_t, 256>> counts(8); // value-initialised: all zero
     for (const Keyed<std::uint64_t>& e : items)
         for (unsigned b = 0; b < 8; ++b)
             ++counts[b][(e.key >> (8 * b)) & 0xFF];

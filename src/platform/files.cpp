@@ -18,16 +18,13 @@
 namespace dadaridoza::platform {
 namespace {
 
-constexpr std::int32_t kFileNotFound = 53;
-constexpr std::int32_t kPathFileAccess = 75;
-
 [[noreturn]] void AccessFailure(const std::string& path) {
-    throw AutomationError(kPathFileAccess, "Path/File access error: " + path);
+    throw AutomationError(kErrPathFileAccess, "Path/File access error: " + path);
 }
 
 // 53 for a name that is not there, 75 for every other failure (a path through a file too).
 [[noreturn]] void OpenFailure(const std::string& path, int error) {
-    if (error == ENOENT) throw AutomationError(kFileNotFound, "File not found: " + path);
+    if (error == ENOENT) throw AutomationError(kErrFileNotFound, "File not found: " + path);
     AccessFailure(path);
 }
 

@@ -47,14 +47,8 @@ DecodedImage DecodePng(std::span<const std::uint8_t> bytes) {
         png_image_free(&image);
         InvalidPicture();
     }
-    if (image.width == 0 || image.height == 0 || image.width > kMaxPictureSide ||
-        image.height > kMaxPictureSide ||
-        static_cast<std::int64_t>(image.width) * image.height > kMaxPicturePixels) {
-        png_image_free(&image);
-        InvalidPicture();
-    }
     try {
-        ClaimPicture(image.width, image.height);
+        ClaimPicture(image.width, image.height); // 481 for a size the readers refuse
     } catch (...) {
         png_image_free(&image);
         throw;

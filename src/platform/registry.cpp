@@ -28,8 +28,6 @@ namespace dadaridoza::platform {
 
 namespace {
 
-constexpr std::int32_t kFileNotFound = 53;
-
 struct Key {
     std::string path; // as first written
     std::vector<std::pair<std::string, RegistryValue>> values;
@@ -152,7 +150,7 @@ StoreFile Load(const std::filesystem::path& file) {
     try {
         bytes = ReadWholeFile(file.string());
     } catch (const AutomationError& e) {
-        if (e.number != kFileNotFound) throw;
+        if (e.number != kErrFileNotFound) throw;
         return store;
     }
     std::istringstream in(std::move(bytes));

@@ -6,10 +6,15 @@
 // or gone.
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace dadaridoza::platform {
+
+// Failure numbers of the file functions.
+inline constexpr std::int32_t kErrFileNotFound = 53;
+inline constexpr std::int32_t kErrPathFileAccess = 75;
 
 enum class FileOpen {
     Read,   // an existing file

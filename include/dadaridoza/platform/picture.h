@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/files.h"
 
 namespace dadaridoza::platform {
 
@@ -28,9 +29,7 @@ inline constexpr std::int16_t vbPicTypeBitmap = 1;
 inline constexpr std::int16_t vbPicTypeMetafile = 2;
 inline constexpr std::int16_t vbPicTypeIcon = 3;
 
-// Failure numbers of the picture services.
-inline constexpr std::int32_t kErrFileNotFound = 53;
-inline constexpr std::int32_t kErrPathFileAccess = 75;
+// Failure number of the picture readers; a file that cannot be read fails as in files.h.
 inline constexpr std::int32_t kErrInvalidPicture = 481;
 
 // HiMetric per inch is 2540, pixels per inch 96.
