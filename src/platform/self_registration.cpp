@@ -1,6 +1,7 @@
 // The exported self-registration functions: they write the library's creatable classes into
 // the registry store (ProgID -> class id, class id -> ProgID and library file) and hand out
 // one class factory per class.
+#include "dadaridoza/export.h"
 #include "dadaridoza/platform/application.h"
 #include "dadaridoza/platform/class_registry.h"
 #include "dadaridoza/platform/registry.h"
@@ -24,7 +25,7 @@ std::deque<ClassFactory>& Factories() {
 
 using namespace dadaridoza::platform;
 
-extern "C" __attribute__((visibility("default"))) std::int32_t DllRegisterServer(void) {
+extern "C" DADARIDOZA_API std::int32_t DllRegisterServer(void) {
     try {
         auto& reg = Registry::Current();
         for (const auto& c : LibraryClasses::Instance().All()) {
@@ -43,7 +44,7 @@ extern "C" __attribute__((visibility("default"))) std::int32_t DllRegisterServer
     }
 }
 
-extern "C" __attribute__((visibility("default"))) std::int32_t DllUnregisterServer(void) {
+extern "C" DADARIDOZA_API std::int32_t DllUnregisterServer(void) {
     try {
         auto& reg = Registry::Current();
         for (const auto& c : LibraryClasses::Instance().All()) {
@@ -56,7 +57,7 @@ extern "C" __attribute__((visibility("default"))) std::int32_t DllUnregisterServ
     }
 }
 
-extern "C" __attribute__((visibility("default"))) std::int32_t
+extern "C" DADARIDOZA_API std::int32_t
 DllGetClassObject(const char* classId, void** factory) {
     if (!factory) return status::Pointer;
     *factory = nullptr;
@@ -78,7 +79,7 @@ DllGetClassObject(const char* classId, void** factory) {
     }
 }
 
-extern "C" __attribute__((visibility("default"))) std::int32_t DllCanUnloadNow(void) {
+extern "C" DADARIDOZA_API std::int32_t DllCanUnloadNow(void) {
     return LibraryClasses::LiveObjects() == 0 && ClassFactory::Locks() == 0 ? status::Ok
                                                                             : status::False;
 }
