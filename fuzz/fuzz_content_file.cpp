@@ -14,7 +14,7 @@
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/message_box.h"
-#include "dadaridoza/platform/picture.h"
+#include "load_budget.h"
 
 namespace {
 
@@ -71,16 +71,13 @@ std::string Texts(daDariDoza& l) {
     return out;
 }
 
+// Every header is taken: the load's budget, set low here, bounds the rows of a file without
+// records and the pixels of its pictures.
+[[maybe_unused]] const bool kBudget = fuzzing::CapLoadBudget(std::uint64_t{64} << 10);
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Every header is taken: the load's budget, set low here as a host may set it, bounds
-    // the rows of a file without records and the pixels of its pictures.
-    static const bool budget = [] {
-        dadaridoza::platform::SetLoadBudgetBytes(std::uint64_t{64} << 10);
-        return true;
-    }();
-    (void)budget;
     static const ScratchFile file;
     file.Hold(data, size);
     daDariDoza& list = List();

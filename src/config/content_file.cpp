@@ -8,7 +8,6 @@
 // Both work on the cells directly rather than through the Item... properties: the result is
 // the same, with no per-cell procedure, index conversion or repaint request, and cells that
 // share a style keep sharing it.
-#include <algorithm>
 #include <new>
 #include <optional>
 #include <span>
@@ -324,7 +323,7 @@ VBool daDariDoza::ContentInput(const std::string& sFilename, VBool bReadItemProp
 
         // R rows as RowsAdd appends them: empty cells of new cells' style, enabled, not
         // selected or checked, with the default text position.
-        const std::int32_t newRows = listColumns > 0 ? std::max(header.rows, 0) : 0;
+        const std::int32_t newRows = listColumns > 0 ? header.rows : 0;
         RowTable rows;
         if (!p.step(50, [&] {
                 rows.MakeCleared();
