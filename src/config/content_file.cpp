@@ -18,6 +18,7 @@
 #include "config/list_view_helpers.h"
 #include "config/settings_support.h"
 #include "core/embedded_objects.h"
+#include "core/list_core_internal.h"
 #include "core/procedure.h"
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/codepage.h"
@@ -334,10 +335,7 @@ VBool daDariDoza::ContentInput(const std::string& sFilename, VBool bReadItemProp
                     ListViewRow& row = r == 0 ? rows[0] : rows.Append();
                     row.Items = rows.NewCells(static_cast<std::size_t>(listColumns),
                                               [&](std::size_t) { return EmptyItem({}, style); });
-                    row.Enabled = platform::VTrue;
-                    row.Selected = platform::VFalse;
-                    row.Checked = platform::VFalse;
-                    row.TextPosition = state_.TextPositionDefault;
+                    core::InitNewRow(row, state_.TextPositionDefault);
                 }
             }))
             p.leave();
@@ -415,9 +413,7 @@ VBool daDariDoza::ContentInput(const std::string& sFilename, VBool bReadItemProp
         // The new rows take the old ones' place, as RowsClear and RowsAdd would leave them.
         std::vector<platform::DispatchPtr> dropped;
         if (!p.step(70, [&] {
-                for (const ListViewRow& row : state_.Rows.records())
-                    for (const ListViewItem& cell : row.Items)
-                        core::CollectObject(cell, dropped);
+                core::CollectObjects(state_.Rows, dropped);
                 // Nothing below can fail.
                 std::swap(state_.Rows, rows);
                 state_.RowsInitialized = newRows > 0;

@@ -12,6 +12,16 @@ void CollectObject(const ListViewItem& cell, std::vector<platform::DispatchPtr>&
     if (platform::DispatchPtr object = cell.Object()) out.push_back(std::move(object));
 }
 
+void CollectObjects(const ListViewRow& row, std::vector<platform::DispatchPtr>& out) {
+    for (const ListViewItem& cell : row.Items)
+        CollectObject(cell, out);
+}
+
+void CollectObjects(const RowTable& rows, std::vector<platform::DispatchPtr>& out) {
+    for (const ListViewRow& row : rows.records())
+        CollectObjects(row, out);
+}
+
 void HideDroppedObjects(const RowTable& rows, std::vector<platform::DispatchPtr>& dropped) {
     if (dropped.empty()) return;
     std::sort(dropped.begin(), dropped.end());

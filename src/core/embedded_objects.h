@@ -10,8 +10,10 @@
 
 namespace dadaridoza::core {
 
-// Adds the cell's object, if it holds one.
+// Adds the cell's object, if it holds one; the row's and the table's: those of all their cells.
 void CollectObject(const ListViewItem& cell, std::vector<platform::DispatchPtr>& out);
+void CollectObjects(const ListViewRow& row, std::vector<platform::DispatchPtr>& out);
+void CollectObjects(const RowTable& rows, std::vector<platform::DispatchPtr>& out);
 
 // Hides the window of every object in `dropped` that no cell of `rows` holds any more. An
 // object that cannot be hidden is passed over. Runs the objects' own code, so call it when

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/procedure.h"
+#include "dadaridoza/ListViewRow.h"
 #include "dadaridoza/platform/variant.h"
 
 namespace dadaridoza::core {
@@ -18,6 +19,15 @@ using dadaridoza::kListModule;
 // a 32-bit integer. Text that reads as a number is accepted; other values fail (13, 94, 6).
 inline std::int32_t ElementIndex(const platform::Variant& number) {
     return platform::Variant(number.ToDouble() - 1.0).ToLong();
+}
+
+// What every new row starts as (RowsAdd's and a loaded content file's): enabled, neither
+// selected nor checked, with the list's default text position.
+inline void InitNewRow(ListViewRow& row, cTextPosition textPosition) noexcept {
+    row.Enabled = platform::VTrue;
+    row.Selected = platform::VFalse;
+    row.Checked = platform::VFalse;
+    row.TextPosition = textPosition;
 }
 
 // The property pairs pass their own function name (__func__) as the procedure's name, so

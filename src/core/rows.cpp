@@ -106,11 +106,7 @@ void daDariDoza::RowsAdd(Variant& aIndex, std::string_view aSplit, std::string_v
             p.leave();
 
         p.step(60, [&] {
-            ListViewRow& row = state_.Rows.at(position);
-            row.Enabled = platform::VTrue;
-            row.Selected = platform::VFalse;
-            row.Checked = platform::VFalse;
-            row.TextPosition = state_.TextPositionDefault;
+            core::InitNewRow(state_.Rows.at(position), state_.TextPositionDefault);
             state_.NewIndex = position;
         });
         if (p.test(70, [&] { return state_.AutoCheckScroll.IsTrue(); }))
@@ -153,8 +149,7 @@ void daDariDoza::RowsRemove(Variant& Index) {
                 // The records are moved before the first yield, so what the host does in a
                 // yield meets a consistent table and no row is lost or doubled.
                 if (before >= 2) {
-                    for (const ListViewItem& cell : state_.Rows.at(r - 1).Items)
-                        core::CollectObject(cell, dropped);
+                    core::CollectObjects(state_.Rows.at(r - 1), dropped);
                     state_.Rows.RemoveAt(static_cast<std::size_t>(r - 1));
                     moved = before - r;
                 }
@@ -243,9 +238,7 @@ void daDariDoza::RowsSelectedRemove() {
                         // A host's error handler may have run since the rows were read.
                         const std::size_t count = std::min(records.size(), selected.size());
                         for (std::size_t i = 0; i < count; ++i)
-                            if (selected[i])
-                                for (const ListViewItem& cell : records[i].Items)
-                                    core::CollectObject(cell, dropped);
+                            if (selected[i]) core::CollectObjects(records[i], dropped);
                         std::size_t kept = 0;
                         for (std::size_t i = 0; i < count; ++i) {
                             if (selected[i]) continue;
@@ -276,9 +269,7 @@ void daDariDoza::RowsClear() {
     p.run([&] {
         std::vector<platform::DispatchPtr> dropped;
         p.step(10, [&] {
-            for (const ListViewRow& row : state_.Rows.records())
-                for (const ListViewItem& cell : row.Items)
-                    core::CollectObject(cell, dropped);
+            core::CollectObjects(state_.Rows, dropped);
             state_.Rows.MakeCleared();
             state_.RowsInitialized = false;
         });
