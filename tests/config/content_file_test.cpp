@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "support/list_test_access.h"
+#include "support/load_budget.h"
 
 namespace dadaridoza {
 
@@ -37,6 +38,7 @@ namespace testing {
 namespace {
 
 namespace fs = std::filesystem;
+using dadaridoza::test::BudgetOf;
 using Access = ContentFileTestAccess;
 
 // Little-endian field bytes, for the expected files.
@@ -415,7 +417,7 @@ TEST_F(ContentFileTest, AForgedFileIsRefusedBeforeAnythingIsCleared) {
 
 TEST_F(ContentFileTest, ALoadPastItsPictureBudgetChangesNothing) {
     // Two icons that claim 300 x 300 pixels each; the budget holds one of them.
-    platform::SetLoadBudgetBytes(600'000);
+    const BudgetOf budget(600'000);
     const std::string first = ClaimingIcon(300, 300, 1), second = ClaimingIcon(300, 300, 2);
     const std::string valid = PropertyRecord("v");
     Fill(*list, 2, {"kept,row", "second,row"});
@@ -446,7 +448,6 @@ TEST_F(ContentFileTest, ALoadPastItsPictureBudgetChangesNothing) {
     EXPECT_EQ(list->ItemIcon(1, 1)->PixelWidth(), 300);
     EXPECT_EQ(list->ItemIcon(1, 1), list->ItemIconSelected(1, 1));
     EXPECT_EQ(list->ItemIcon(1, 1), list->ItemIcon(2, 1));
-    platform::SetLoadBudgetBytes(0);
 }
 
 #if !defined(__SANITIZE_ADDRESS__)

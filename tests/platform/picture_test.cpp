@@ -17,10 +17,13 @@
 #include "dadaridoza/platform/form_file.h"
 #include "dadaridoza/platform/picture.h"
 #include "dadaridoza/platform/png_writer.h"
+#include "support/load_budget.h"
 #include "support/pixels.h"
 
 namespace dadaridoza::platform {
 namespace {
+
+using test::BudgetOf;
 
 constexpr std::uint32_t R = 0xFFFF0000u, G = 0xFF00FF00u, B = 0xFF0000FFu, K = 0xFF000000u,
                         W = 0xFFFFFFFFu;
@@ -371,12 +374,6 @@ std::vector<std::uint8_t> ClaimingRleBmp(std::int32_t width, std::int32_t height
     b.push_back(1); // end of the bitmap
     return b;
 }
-
-// Restores the default budget when a test ends.
-struct BudgetOf {
-    explicit BudgetOf(std::uint64_t bytes) { SetLoadBudgetBytes(bytes); }
-    ~BudgetOf() { SetLoadBudgetBytes(0); }
-};
 
 TEST(PictureTest, EveryReaderChecksTheClaimedSizeAgainstTheLoadsBudget) {
     // 30 x 30 pixels (3,600 bytes) fit into the budget, 40 x 40 (6,400) do not.
