@@ -167,7 +167,6 @@ public:
     private:
         WindowHandle handle_;
     };
-    bool Entered() const { return entries_ > 0; }
     // Whether this window or one of its descendants is entered.
     bool EnteredInTree() const;
 
