@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "core/list_core_internal.h"
 #include "dadaridoza/daDariDoza.h"

@@ -28,27 +28,6 @@ std::vector<ControlClass>& ControlClasses() {
     return classes;
 }
 
-// Copies a child window's pixels (and its children's) onto the target, clipped to clip.
-void Compose(Window& w, Surface& target, std::int32_t ox, std::int32_t oy, WindowRect clip) {
-    if (!w.Visible()) return;
-    Surface& src = w.surface(); // may be smaller than the window: the part that can show
-    const WindowRect own{ox, oy, ox + src.Width(), oy + src.Height()};
-    const WindowRect c{std::max(clip.Left, own.Left), std::max(clip.Top, own.Top),
-                       std::min(clip.Right, own.Right), std::min(clip.Bottom, own.Bottom)};
-    if (c.Left >= c.Right || c.Top >= c.Bottom) return;
-    const auto pixels = src.Pixels(); // runs a pending repaint once, not per pixel
-    auto dst = target.MutablePixels();
-    for (std::int32_t y = c.Top; y < c.Bottom; ++y) {
-        for (std::int32_t x = c.Left; x < c.Right; ++x) {
-            const std::uint32_t px = pixels[static_cast<std::size_t>(y - oy) * static_cast<std::size_t>(src.Width()) +
-                                            static_cast<std::size_t>(x - ox)];
-            dst[static_cast<std::size_t>(y) * static_cast<std::size_t>(target.Width()) +
-                static_cast<std::size_t>(x)] = px;
-        }
-    }
-    for (Window* child : w.Children()) Compose(*child, target, ox + child->Left(), oy + child->Top(), c);
-}
-
 std::int16_t CharOfKey(std::int16_t key, std::int16_t shift) {
     const bool upper = (shift & vbShiftMask) != 0;
     if (key >= vbKeyA && key <= vbKeyZ) return upper ? key : static_cast<std::int16_t>(key + 32);
@@ -365,7 +344,7 @@ Surface Form::Snapshot() {
     const Surface& own = window_.surface();
     Surface out(own.Width(), own.Height());
     const WindowRect all{0, 0, own.Width(), own.Height()};
-    Compose(window_, out, 0, 0, all);
+    ComposeWindow(window_, out, 0, 0, all);
     return out;
 }
 

@@ -16,24 +16,6 @@ ScreenSize& Screen() {
 
 constexpr const char* kPopupProp = "dadaridoza.popup";
 
-void Draw(Window& w, Surface& frame, std::int32_t ox, std::int32_t oy, WindowRect clip) {
-    if (!w.Visible()) return;
-    const Surface& src = w.surface();
-    // The surface, not the window: a large window keeps only the part its parent shows.
-    const WindowRect c{std::max(clip.Left, ox), std::max(clip.Top, oy),
-                       std::min(clip.Right, ox + src.Width()), std::min(clip.Bottom, oy + src.Height())};
-    if (c.Left >= c.Right || c.Top >= c.Bottom) return;
-    const auto pixels = src.Pixels(); // runs a pending repaint once, not per pixel
-    auto dst = frame.MutablePixels();
-    for (std::int32_t y = c.Top; y < c.Bottom; ++y)
-        for (std::int32_t x = c.Left; x < c.Right; ++x)
-            dst[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.Width()) +
-                static_cast<std::size_t>(x)] =
-                pixels[static_cast<std::size_t>(y - oy) * static_cast<std::size_t>(src.Width()) +
-                       static_cast<std::size_t>(x - ox)];
-    for (Window* child : w.Children()) Draw(*child, frame, ox + child->Left(), oy + child->Top(), c);
-}
-
 std::uint64_t Stamp(Window& w) {
     std::uint64_t s = w.surface().Generation() * 31u + (w.Visible() ? 1u : 2u);
     const WindowRect r = w.Rect();
@@ -61,7 +43,7 @@ void ComposePopups(const Window& under, Surface& frame) {
     const std::vector<Window*> tops = TopLevelWindows();
     for (Window* w : tops) {
         if (w == &under || !IsPopup(*w) || !w->Visible()) continue;
-        Draw(*w, frame, w->Left() - origin.Left, w->Top() - origin.Top, all);
+        ComposeWindow(*w, frame, w->Left() - origin.Left, w->Top() - origin.Top, all);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "dadaridoza/platform/deferred_paint.h"
 #include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/surface.h"
 
 namespace dadaridoza::platform {
 
@@ -394,5 +395,27 @@ WindowHandle GetFocus() {
 }
 
 const std::vector<Window*>& TopLevelWindows() { return System().topLevel; }
+
+// ---- composing ----
+
+void ComposeWindow(Window& window, Surface& target, std::int32_t ox, std::int32_t oy,
+                   WindowRect clip) {
+    if (!window.Visible()) return;
+    // The surface, not the window: a large window keeps only the part its parent shows.
+    const Surface& src = window.surface();
+    const WindowRect c{std::max(clip.Left, ox), std::max(clip.Top, oy),
+                       std::min(clip.Right, ox + src.Width()), std::min(clip.Bottom, oy + src.Height())};
+    if (c.Left >= c.Right || c.Top >= c.Bottom) return;
+    const auto pixels = src.Pixels(); // runs a pending repaint once, not per pixel
+    auto dst = target.MutablePixels();
+    for (std::int32_t y = c.Top; y < c.Bottom; ++y)
+        for (std::int32_t x = c.Left; x < c.Right; ++x)
+            dst[static_cast<std::size_t>(y) * static_cast<std::size_t>(target.Width()) +
+                static_cast<std::size_t>(x)] =
+                pixels[static_cast<std::size_t>(y - oy) * static_cast<std::size_t>(src.Width()) +
+                       static_cast<std::size_t>(x - ox)];
+    for (Window* child : window.Children())
+        ComposeWindow(*child, target, ox + child->Left(), oy + child->Top(), c);
+}
 
 } // namespace dadaridoza::platform

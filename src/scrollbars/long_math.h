@@ -2,8 +2,6 @@
 // Long arithmetic of the scroll code as the run time does it: a result outside 32 bits is an
 // overflow (error 6), and a fraction becomes a Long with halves to the even neighbour.
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -19,10 +17,7 @@ inline std::int32_t CheckedLong(std::int64_t v) {
     return static_cast<std::int32_t>(v);
 }
 
-inline std::int32_t CLng(double v) {
-    if (!std::isfinite(v)) platform::RaiseError(platform::err::Overflow);
-    return CheckedLong(
-        static_cast<std::int64_t>(std::clamp(platform::RoundHalfEven(v), -9.0e18, 9.0e18)));
-}
+// The run time's own conversion, as a Variant does it.
+inline std::int32_t CLng(double v) { return platform::Variant(v).ToLong(); }
 
 } // namespace dadaridoza

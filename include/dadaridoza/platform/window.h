@@ -167,7 +167,6 @@ public:
     private:
         WindowHandle handle_;
     };
-    bool Entered() const { return entries_ > 0; }
     // Whether this window or one of its descendants is entered.
     bool EnteredInTree() const;
 
@@ -244,6 +243,12 @@ void NotifyWindowDestroyed(WindowHandle hwnd);
 
 // The top-level windows, bottom to top.
 const std::vector<Window*>& TopLevelWindows();
+
+// Copies a visible window's surface, and its children's over it, onto target with the
+// window's top-left corner at (ox, oy), clipped to clip (target pixels). A pending repaint
+// runs first, once per window.
+void ComposeWindow(Window& window, Surface& target, std::int32_t ox, std::int32_t oy,
+                   WindowRect clip);
 
 } // namespace dadaridoza::platform
 
