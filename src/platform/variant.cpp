@@ -121,10 +121,14 @@ double RoundedInRange(double v, double lo, double hi) {
 
 } // namespace
 
+std::int32_t RoundedLong(double value) {
+    return static_cast<std::int32_t>(RoundedInRange(value, -2147483648.0, 2147483647.0));
+}
+
 std::int32_t Variant::ToLong() const {
     if (auto p = std::get_if<std::int32_t>(&value_)) return *p;
     if (auto p = std::get_if<std::int16_t>(&value_)) return *p;
-    return static_cast<std::int32_t>(RoundedInRange(ToDouble(), -2147483648.0, 2147483647.0));
+    return RoundedLong(ToDouble());
 }
 
 std::int16_t Variant::ToInteger() const {

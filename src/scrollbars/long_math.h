@@ -17,7 +17,7 @@ inline std::int32_t CheckedLong(std::int64_t v) {
     return static_cast<std::int32_t>(v);
 }
 
-// The run time's own conversion, as a Variant does it.
-inline std::int32_t CLng(double v) { return platform::Variant(v).ToLong(); }
+// The run time's own conversion, without a Variant round trip (the fill's hot path).
+inline std::int32_t CLng(double v) { return platform::RoundedLong(v); }
 
 } // namespace dadaridoza

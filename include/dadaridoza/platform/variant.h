@@ -29,6 +29,10 @@ using DispatchPtr = std::shared_ptr<Dispatch>;
 // Halves go to the even neighbour: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -1.5 -> -2.
 double RoundHalfEven(double value) noexcept;
 
+// A number as a Long the way the run time converts it: rounded half to even, error 6 when
+// the result lies outside 32 bits (or the number is not one).
+std::int32_t RoundedLong(double value);
+
 // A 16-bit Boolean: C++ true becomes -1, any other stored value is kept, so that both kinds of
 // test the control makes can be written: IsTrue() ("not 0") and IsMinusOne() ("= True").
 class VBool {
