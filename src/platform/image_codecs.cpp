@@ -145,9 +145,11 @@ JpegStep ReadJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::u
         jpeg_destroy_decompress(&info);
         return JpegStep::TooLarge;
     }
-    // A progressive picture keeps all its coefficients (two bytes a sample) until the end.
+    // A picture of several scans (every progressive one, and a sequential one that gives its
+    // components scans of their own) keeps all its coefficients, two bytes a sample, until
+    // the last scan is in; the first scan's header, read by now, tells.
     const std::uint64_t coefficients =
-        info.progressive_mode ? 2 * static_cast<std::uint64_t>(info.num_components) : 0;
+        jpeg_has_multiple_scans(&info) ? 2 * static_cast<std::uint64_t>(info.num_components) : 0;
     if (!ClaimedJpeg(info.image_width, info.image_height, 4 + coefficients)) {
         jpeg_destroy_decompress(&info);
         return JpegStep::OverBudget;

@@ -228,8 +228,10 @@ TEST(PictureTest, GifFirstFrameWithTransparency) {
     }
 }
 
+enum class JpegScans { One, Progressive, OnePerComponent };
+
 std::vector<std::uint8_t> MakeJpeg(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b,
-                                   bool progressive = false) {
+                                   JpegScans scans = JpegScans::One) {
     jpeg_compress_struct info;
     jpeg_error_mgr err;
     info.err = jpeg_std_error(&err);
@@ -243,7 +245,20 @@ std::vector<std::uint8_t> MakeJpeg(int w, int h, std::uint8_t r, std::uint8_t g,
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
-    if (progressive) jpeg_simple_progression(&info);
+    if (scans == JpegScans::Progressive) jpeg_simple_progression(&info);
+    // Sequential, but each component in a scan of its own.
+    jpeg_scan_info perComponent[3];
+    if (scans == JpegScans::OnePerComponent) {
+        for (int c = 0; c < 3; ++c) {
+            perComponent[c] = jpeg_scan_info{};
+            perComponent[c].comps_in_scan = 1;
+            perComponent[c].component_index[0] = c;
+            perComponent[c].Ss = 0;
+            perComponent[c].Se = 63;
+        }
+        info.scan_info = perComponent;
+        info.num_scans = 3;
+    }
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
     for (int x = 0; x < w; ++x) {
@@ -293,12 +308,12 @@ std::vector<std::uint8_t> WithEmptyScans(std::vector<std::uint8_t> jpeg, int cou
 }
 
 TEST(PictureTest, JpegScansAreBounded) {
-    const auto small = MakeJpeg(64, 64, 10, 20, 30, true);
+    const auto small = MakeJpeg(64, 64, 10, 20, 30, JpegScans::Progressive);
     EXPECT_EQ(LoadPictureFromBytes(WithEmptyScans(small, 100))->PixelWidth(), 64);
     EXPECT_EQ(FailureNumber([&] { LoadPictureFromBytes(WithEmptyScans(small, 1000)); }),
               kErrInvalidPicture);
     // Fewer scans, but each over sixteen million pixels.
-    const auto large = MakeJpeg(4096, 4096, 10, 20, 30, true);
+    const auto large = MakeJpeg(4096, 4096, 10, 20, 30, JpegScans::Progressive);
     EXPECT_EQ(LoadPictureFromBytes(large)->PixelWidth(), 4096);
     EXPECT_EQ(FailureNumber([&] { LoadPictureFromBytes(WithEmptyScans(large, 200)); }),
               kErrInvalidPicture);
@@ -412,8 +427,11 @@ TEST(PictureTest, EveryReaderChecksTheClaimedSizeAgainstTheLoadsBudget) {
         {"png", pngOf(30), pngOf(40)},
         {"gif", gifOf(30), gifOf(40)},
         {"jpeg", MakeJpeg(30, 30, 1, 2, 3), MakeJpeg(40, 40, 1, 2, 3)},
-        // A progressive picture keeps its coefficients too: 10 bytes a pixel.
-        {"progressive jpeg", MakeJpeg(16, 16, 1, 2, 3, true), MakeJpeg(30, 30, 1, 2, 3, true)},
+        // A picture of several scans keeps its coefficients too: 10 bytes a pixel.
+        {"progressive jpeg", MakeJpeg(16, 16, 1, 2, 3, JpegScans::Progressive),
+         MakeJpeg(30, 30, 1, 2, 3, JpegScans::Progressive)},
+        {"jpeg with a scan per component", MakeJpeg(16, 16, 1, 2, 3, JpegScans::OnePerComponent),
+         MakeJpeg(30, 30, 1, 2, 3, JpegScans::OnePerComponent)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
