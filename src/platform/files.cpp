@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace dadaridoza::platform {
@@ -113,13 +115,41 @@ std::string FollowLinks(std::string path) {
     return path; // a loop: the stat that follows fails on it
 }
 
-// Empties the file, writes it anew and flushes it: its inode, mode and every name stay.
+// Room for `length` bytes in the file before any of its bytes changes: reserved where the file
+// system can, else its free room is compared with what the file lacks. False leaves the file
+// as it was.
+bool ReserveRoom(int fd, const struct stat& old, std::uint64_t length) {
+    if (length == 0) return true; // cutting needs no room
+    if (length > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return false;
+    const int reserved = ::posix_fallocate(fd, 0, static_cast<off_t>(length));
+    if (reserved == 0) return true;
+    // The C library's stand-in for file systems without fallocate writes a zero byte into
+    // each block past the end; whatever it added before failing is cut off again.
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && now.st_size != old.st_size &&
+        ::ftruncate(fd, old.st_size) != 0)
+        return false;
+    if (reserved != EOPNOTSUPP && reserved != EINVAL) return false;
+    struct statvfs room {};
+    if (::fstatvfs(fd, &room) != 0) return false;
+    const std::uint64_t block = room.f_frsize ? room.f_frsize : room.f_bsize;
+    if (block == 0) return false;
+    const std::uint64_t wanted = length / block * block + (length % block ? block : 0);
+    const std::uint64_t held = static_cast<std::uint64_t>(old.st_blocks) * 512;
+    const std::uint64_t free = static_cast<std::uint64_t>(room.f_bavail) * block;
+    return wanted <= held || wanted - held <= free;
+}
+
+// Writes the bytes over the file's own, cuts it to their length and flushes it: its inode, mode
+// and every name stay. A save that cannot have the room it needs is refused before the first
+// byte is written; a failure after that cannot be undone (see WriteFileReplacing).
 bool RewriteInPlace(const std::string& path, std::string_view bytes) {
     Descriptor out(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
     if (out.fd < 0 || ::fstat(out.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    return ::ftruncate(out.fd, 0) == 0 && WriteAll(out.fd, bytes) && ::fsync(out.fd) == 0 &&
-           out.close();
+    if (!ReserveRoom(out.fd, st, bytes.size())) return false;
+    return WriteAll(out.fd, bytes) && ::ftruncate(out.fd, static_cast<off_t>(bytes.size())) == 0 &&
+           ::fsync(out.fd) == 0 && out.close();
 }
 
 // A file being written beside the target, with no name yet where the file system allows.

@@ -1,12 +1,20 @@
-// Whole-file reads, the replacing writer and the file test with wildcards.
+// Whole-file reads, the replacing writer (also on a full file system) and the file test with
+// wildcards.
 #include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/files.h"
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
+#include <set>
 
 namespace fs = std::filesystem;
 using namespace dadaridoza::platform;
@@ -74,6 +82,85 @@ TEST_F(FilesTest, ReplacedFileKeepsItsPermissions) {
     struct stat st {};
     ASSERT_EQ(::stat(path("p.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// Runs `body` in a child that has a file system of its own, a tmpfs of `size` mounted over
+// `where`, in a mount namespace of the child's, so that nothing outlives it. Without the right
+// to mount (no root, no user namespaces) the child ends with kNoMount. Failures of the body
+// fail the child.
+constexpr int kNoMount = 77;
+
+bool WriteText(const char* file, const std::string& text) {
+    std::ofstream out(file);
+    return static_cast<bool>(out << text << std::flush);
+}
+
+int InSmallFileSystem(const fs::path& where, const std::string& size,
+                      const std::function<void()>& body) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        bool own = ::unshare(CLONE_NEWNS) == 0;
+        if (!own && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
+            own = WriteText("/proc/self/setgroups", "deny") &&
+                  WriteText("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
+                  WriteText("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+        }
+        if (!own || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", where.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0)
+            ::_exit(kNoMount);
+        body();
+        std::fflush(nullptr);
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A save that the file system has no room for is refused with 75 before it changes a byte,
+// whether it replaces the file or, for a file with a second name, writes over it in place.
+TEST_F(FilesTest, ASaveWithoutRoomKeepsTheOldFile) {
+    const fs::path small = dir / "small";
+    fs::create_directories(small);
+    const int code = InSmallFileSystem(small, "1m", [&] {
+        const std::string old(300 << 10, 'o');
+        const std::string target = (small / "doc.txt").string();
+        const std::string other = (small / "other.txt").string();
+        for (const bool linked : {true, false}) {
+            SCOPED_TRACE(linked ? "written in place (a second name)" : "replaced");
+            WriteFileReplacing(target, old);
+            if (linked) fs::create_hard_link(target, other);
+            WriteFileReplacing((small / "filler").string(), std::string(500 << 10, 'f'));
+            EXPECT_EQ(FailureOf([&] { WriteFileReplacing(target, std::string(800 << 10, 'n')); }),
+                      75);
+            std::set<std::string> names;
+            for (const auto& entry : fs::directory_iterator(small))
+                names.insert(entry.path().filename().string());
+            const std::set<std::string> expected =
+                linked ? std::set<std::string>{"doc.txt", "filler", "other.txt"}
+                       : std::set<std::string>{"doc.txt", "filler"};
+            EXPECT_EQ(names, expected) << "no temporary file is left";
+            for (const std::string& name : linked ? std::vector{target, other}
+                                                  : std::vector{target}) {
+                const std::string now = ReadWholeFile(name);
+                EXPECT_EQ(now.size(), old.size()) << name;
+                EXPECT_TRUE(now == old) << name << " holds other bytes";
+            }
+            // A save that fits still goes through: shorter, so the old tail is cut off.
+            if (linked) {
+                const std::string shorter(200 << 10, 's');
+                WriteFileReplacing(target, shorter);
+                EXPECT_TRUE(ReadWholeFile(other) == shorter);
+                EXPECT_EQ(fs::file_size(other), shorter.size());
+            }
+            for (const auto& entry : fs::directory_iterator(small)) fs::remove(entry.path());
+        }
+    });
+    if (code == kNoMount) GTEST_SKIP() << "this machine lets the test mount no file system";
+    EXPECT_EQ(code, 0) << "the child's failures are printed above";
 }
 
 TEST_F(FilesTest, ExistsForFilesFoldersAndPatterns) {

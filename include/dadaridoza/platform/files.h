@@ -38,10 +38,16 @@ void AppendToFile(const std::string& path, std::string_view bytes);
 // every byte is on disk; where the file system allows, the new file has no name until then,
 // so an interrupted save leaves nothing behind. A symbolic link is followed: the file it names
 // is replaced and the link stays. A file with other hard links, or one in a folder that cannot
-// take a new file, is rewritten in place instead (emptied, written and flushed), so that every
-// name sees the new bytes. Failure 75 when neither way can write, the write is short, or an
-// existing target is read-only or not a regular file; on the replacing way the target is then
-// as it was. A new file gets the usual permissions; an existing one keeps its own.
+// take a new file, is rewritten in place instead, so that every name sees the new bytes: the
+// new length is reserved first (or, where the file system cannot reserve, its free room is
+// checked), then the bytes are written over the old ones, the file is cut to the new length and
+// flushed. Failure 75 when neither way can write, the write is short, or an existing target is
+// read-only or not a regular file. On the replacing way the target is then as it was; on the
+// in-place way too when the save was refused before its first byte (no room for the new
+// length). What the in-place way cannot undo: a failure after writing began (an I/O error, a
+// file system that needs new blocks even to write over old ones, such as a copy-on-write one
+// whose room ran out) leaves the file part new and part old. A new file gets the usual
+// permissions; an existing one keeps its own.
 void WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 // Whether a file or folder of that name exists. The last part of the name may hold the
