@@ -9,8 +9,10 @@
 //   --content-load FILE  fill the long list from a content file (with its cell properties)
 //   --content-save FILE  save the long list's cells and their properties when done
 //   --fit-columns        fit the long list's columns to their captions and drawn texts
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "dadaridoza/daDariDoza.h"
@@ -31,6 +33,9 @@
 using namespace dadaridoza;
 
 namespace {
+
+// Scripts are a few kilobytes of text.
+constexpr std::uint64_t kMostScriptBytes = std::uint64_t{16} << 20;
 
 int Usage(int code) {
     std::fprintf(code ? stderr : stdout,
@@ -132,9 +137,12 @@ int main(int argc, char** argv) {
             if (!script.empty()) {
                 std::string text;
                 try {
-                    text = platform::ReadWholeFile(script); // a pipe or a folder is refused, not waited on
-                } catch (const platform::AutomationError&) {
-                    std::fprintf(stderr, "dadaridoza-demo: cannot read %s\n", script.c_str());
+                    // A pipe or a folder is refused, not waited on; a file that never ends
+                    // (one under /proc) is cut off at a size no script comes near.
+                    text = platform::ReadWholeFile(script, kMostScriptBytes);
+                } catch (const platform::AutomationError& e) {
+                    std::fprintf(stderr, "dadaridoza-demo: cannot read %s: %s\n", script.c_str(),
+                                 e.description.c_str());
                     return 2;
                 }
                 demo::PlayScript(app, text, script, [&](const std::string& p) { WriteScreenshot(app, p); });
@@ -156,6 +164,10 @@ int main(int argc, char** argv) {
         return 2;
     } catch (const platform::AutomationError& e) {
         std::fprintf(stderr, "dadaridoza-demo: error %d: %s\n", e.number, e.description.c_str());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "dadaridoza-demo: error %d: Out of memory\n",
+                     platform::err::OutOfMemory);
         return 1;
     }
 }

@@ -1,9 +1,10 @@
-// The one opener of files to read or append, whole-file reads and the replacing writer.
+// The one opener of files to read or append, bounded whole-file reads and the replacing writer.
 // Written on POSIX calls rather than iostreams so that every failure is seen where it happens
 // (short writes, fsync, rename) and a file's kind is known before anything waits on it.
 #include "dadaridoza/platform/files.h"
 
 #include "dadaridoza/platform/errors.h"
+#include "dadaridoza/platform/picture.h"
 
 #include <atomic>
 #include <cerrno>
@@ -13,6 +14,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
+#include <new>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -22,6 +25,11 @@ namespace {
 
 [[noreturn]] void AccessFailure(const std::string& path) {
     throw AutomationError(kErrPathFileAccess, "Path/File access error: " + path);
+}
+
+// A file longer than its reader may hold.
+[[noreturn]] void TooLong() {
+    RaiseError(err::OutOfMemory);
 }
 
 // 53 for a name that is not there, 75 for every other failure (a path through a file too).
@@ -126,8 +134,7 @@ bool ReserveRoom(int fd, const struct stat& old, std::uint64_t length) {
     // The C library's stand-in for file systems without fallocate writes a zero byte into
     // each block past the end; whatever it added before failing is cut off again.
     struct stat now {};
-    if (::fstat(fd, &now) == 0 && now.st_size != old.st_size &&
-        ::ftruncate(fd, old.st_size) != 0)
+    if (::fstat(fd, &now) == 0 && now.st_size != old.st_size && ::ftruncate(fd, old.st_size) != 0)
         return false;
     if (reserved != EOPNOTSUPP && reserved != EINVAL) return false;
     struct statvfs room {};
@@ -236,20 +243,34 @@ int OpenRegularFile(const std::string& path, FileOpen how) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
+    return ReadWholeFile(path, LoadBudgetBytes());
+}
+
+std::string ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
     Descriptor file(OpenRegularFile(path, FileOpen::Read));
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) AccessFailure(path);
+    // The size is only a first guess at the room to keep: a file under /proc says 0 and may
+    // never end, and any file may grow while it is read. The bytes that arrive decide.
+    if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > maxBytes) TooLong();
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            AccessFailure(path);
+    try {
+        if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                AccessFailure(path);
+            }
+            if (n == 0) break;
+            if (static_cast<std::uint64_t>(n) > maxBytes - bytes.size()) TooLong();
+            bytes.append(buffer, static_cast<std::size_t>(n));
         }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+    } catch (const std::bad_alloc&) {
+        TooLong();
+    } catch (const std::length_error&) {
+        TooLong();
     }
     return bytes;
 }

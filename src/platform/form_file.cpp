@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "dadaridoza/platform/dispatch.h"
@@ -404,6 +406,10 @@ FormFile FormFile::Parse(std::string_view text, const std::string& sourceName) {
         }
     } catch (const ParseFailure& f) {
         throw AutomationError(kBadValue, sourceName + ", line " + std::to_string(lineNo) + ": " + f.message);
+    } catch (const std::bad_alloc&) {
+        RaiseError(err::OutOfMemory);
+    } catch (const std::length_error&) {
+        RaiseError(err::OutOfMemory);
     }
     return file;
 }

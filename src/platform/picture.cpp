@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
+#include <stdexcept>
 #include <string_view>
 
 #include "dadaridoza/platform/errors.h"
@@ -89,10 +91,19 @@ std::shared_ptr<Picture> Picture::Solid(int width, int height, std::uint32_t rgb
 
 PicturePtr LoadPictureFromBytes(std::span<const std::uint8_t> bytes) {
     const LoadBudgetScope load;
-    DecodedImage image = DecodeImage(bytes);
-    auto picture = Picture::Create(image.width, image.height, std::move(image.pixels), image.type);
-    picture->SetHotSpot(image.hot_x, image.hot_y);
-    return picture;
+    // Memory that runs out within the budget is the loader's failure 7 too, never an
+    // exception of the standard library's that a host would not expect.
+    try {
+        DecodedImage image = DecodeImage(bytes);
+        auto picture =
+            Picture::Create(image.width, image.height, std::move(image.pixels), image.type);
+        picture->SetHotSpot(image.hot_x, image.hot_y);
+        return picture;
+    } catch (const std::bad_alloc&) {
+        RaiseError(err::OutOfMemory);
+    } catch (const std::length_error&) {
+        RaiseError(err::OutOfMemory);
+    }
 }
 
 PicturePtr LoadPicture(const std::string& path) {

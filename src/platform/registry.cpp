@@ -19,7 +19,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <map>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -142,17 +144,8 @@ struct StoreFile {
     Store keys;
 };
 
-StoreFile Load(const std::filesystem::path& file) {
+StoreFile ParseStore(std::string bytes) {
     StoreFile store;
-    // A missing store holds no keys; one that cannot be read (a folder, a pipe, no permission)
-    // fails, rather than reading as empty and being written over by the next change.
-    std::string bytes;
-    try {
-        bytes = ReadWholeFile(file.string());
-    } catch (const AutomationError& e) {
-        if (e.number != kErrFileNotFound) throw;
-        return store;
-    }
     std::istringstream in(std::move(bytes));
     std::string line;
     Key* current = nullptr;
@@ -217,6 +210,26 @@ StoreFile Load(const std::filesystem::path& file) {
         if (!replaced) current->values.emplace_back(std::move(name), std::move(v));
     }
     return store;
+}
+
+StoreFile Load(const std::filesystem::path& file) {
+    // A missing store holds no keys; one that cannot be read (a folder, a pipe, no permission)
+    // fails, rather than reading as empty and being written over by the next change. The read
+    // stops at the load budget, so a file that never ends is 7 as well.
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(file.string());
+    } catch (const AutomationError& e) {
+        if (e.number != kErrFileNotFound) throw;
+        return {};
+    }
+    try {
+        return ParseStore(std::move(bytes));
+    } catch (const std::bad_alloc&) {
+        RaiseError(err::OutOfMemory);
+    } catch (const std::length_error&) {
+        RaiseError(err::OutOfMemory);
+    }
 }
 
 void Save(const std::filesystem::path& file, const StoreFile& store) {

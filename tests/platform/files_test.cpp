@@ -61,6 +61,10 @@ TEST_F(FilesTest, ReadFailuresHaveTheirNumbers) {
     EXPECT_EQ(FailureOf([&] { ReadWholeFile(path("missing")); }), 53);
     EXPECT_EQ(FailureOf([&] { ReadWholeFile(path("missing/deeper")); }), 53);
     EXPECT_EQ(FailureOf([&] { ReadWholeFile(dir.string()); }), 75);
+    // A cap of the caller's own: up to it the file is read, past it the read is 7.
+    WriteFileReplacing(path("ten.txt"), "0123456789");
+    EXPECT_EQ(ReadWholeFile(path("ten.txt"), 10), "0123456789");
+    EXPECT_EQ(FailureOf([&] { ReadWholeFile(path("ten.txt"), 9); }), 7);
 }
 
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAsItWas) {
@@ -143,8 +147,8 @@ TEST_F(FilesTest, ASaveWithoutRoomKeepsTheOldFile) {
                 linked ? std::set<std::string>{"doc.txt", "filler", "other.txt"}
                        : std::set<std::string>{"doc.txt", "filler"};
             EXPECT_EQ(names, expected) << "no temporary file is left";
-            for (const std::string& name : linked ? std::vector{target, other}
-                                                  : std::vector{target}) {
+            for (const std::string& name :
+                 linked ? std::vector{target, other} : std::vector{target}) {
                 const std::string now = ReadWholeFile(name);
                 EXPECT_EQ(now.size(), old.size()) << name;
                 EXPECT_TRUE(now == old) << name << " holds other bytes";
@@ -156,7 +160,8 @@ TEST_F(FilesTest, ASaveWithoutRoomKeepsTheOldFile) {
                 EXPECT_TRUE(ReadWholeFile(other) == shorter);
                 EXPECT_EQ(fs::file_size(other), shorter.size());
             }
-            for (const auto& entry : fs::directory_iterator(small)) fs::remove(entry.path());
+            for (const auto& entry : fs::directory_iterator(small))
+                fs::remove(entry.path());
         }
     });
     if (code == kNoMount) GTEST_SKIP() << "this machine lets the test mount no file system";

@@ -27,8 +27,14 @@ enum class FileOpen {
 // back blocks as usual for the caller's reads and writes; the caller closes it.
 int OpenRegularFile(const std::string& path, FileOpen how);
 
-// The whole file as bytes. Failures as OpenRegularFile's; a failed read is 75.
+// The whole file as bytes, at most the load budget (LoadBudgetBytes, picture.h) of them.
+// Failures as OpenRegularFile's; a failed read is 75; a file longer than the budget is 7
+// ("Out of memory").
 std::string ReadWholeFile(const std::string& path);
+// The same with a cap of the caller's own: past maxBytes the read stops with 7. The file's
+// size as stat tells it is not trusted (files under /proc say 0 and never end): the bytes are
+// counted as they arrive, and nothing past the cap is held.
+std::string ReadWholeFile(const std::string& path, std::uint64_t maxBytes);
 
 // Adds the bytes at the end of the file, which is made when missing. Failures as
 // OpenRegularFile's; a short write is 75.
