@@ -40,8 +40,9 @@ struct WindowOptions {
     std::function<void(std::int16_t keyCode, std::int16_t shift)> onKeyDown;
 };
 
-// The exit code for a host's main: 0 once the window was closed (or the time was up and the
-// screenshot written), 1 when the screenshot could not be written, 3 when no window could be
+// The exit code for a host's main: 0 once the window was closed, or the host removed the form
+// (Container::RemoveForm, also from one of its controls' events), or the time was up and the
+// screenshot written; 1 when the screenshot could not be written; 3 when no window could be
 // opened (no display); why is written to standard error.
 DADARIDOZA_API int RunWindow(platform::Form& form, const WindowOptions& options = {});
 
