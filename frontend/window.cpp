@@ -111,6 +111,17 @@ public:
 
     bool Open() {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+        // With no desktop reachable SDL falls back to a driver that shows nothing, and the
+        // loop would run for ever with no one to close the window. Those drivers count only
+        // when the host or the user asked for one by name.
+        const char* chosen = SDL_GetHint("SDL_VIDEODRIVER"); // the hint or the variable
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if ((!chosen || !*chosen) && driver &&
+            (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+            SDL_SetError("no display (neither X11 nor Wayland could be reached; "
+                         "SDL_VIDEODRIVER chooses a driver)");
+            return false;
+        }
         Form& form = form_;
         window_ = SDL_CreateWindow(form.Caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    form.window().Width(), form.window().Height(), SDL_WINDOW_SHOWN);

@@ -164,5 +164,18 @@ TEST(WindowFrontEnd, TheHostClosingTheFormFromItemClickEndsTheWindow) {
     EXPECT_TRUE(r.finished && r.exitCode == 0) << r;
 }
 
+TEST(WindowFrontEnd, NoDisplayIsNoWindow) {
+    const ChildResult r = RunInChild([] {
+        // Neither the host nor the user chose a driver.
+        ::unsetenv("SDL_VIDEODRIVER");
+        ListForm f;
+        WindowOptions options;
+        options.sound = false;
+        return frontend::RunWindow(f.form, options);
+    });
+    ASSERT_TRUE(r.finished && r.exitCode == 3) << r;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+}
+
 } // namespace
 } // namespace dadaridoza

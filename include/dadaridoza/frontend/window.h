@@ -43,7 +43,8 @@ struct WindowOptions {
 // The exit code for a host's main: 0 once the window was closed, or the host removed the form
 // (Container::RemoveForm, also from one of its controls' events), or the time was up and the
 // screenshot written; 1 when the screenshot could not be written; 3 when no window could be
-// opened (no display); why is written to standard error.
+// opened: no display, where SDL would fall back to a driver that shows nothing (its offscreen
+// or dummy one counts only when SDL_VIDEODRIVER names it). Why is written to standard error.
 DADARIDOZA_API int RunWindow(platform::Form& form, const WindowOptions& options = {});
 
 } // namespace dadaridoza::frontend
