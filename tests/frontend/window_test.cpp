@@ -177,5 +177,21 @@ TEST(WindowFrontEnd, NoDisplayIsNoWindow) {
     EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
 }
 
+TEST(WindowFrontEnd, AReportNoBoxCanShowGoesToStandardError) {
+    const ChildResult r = RunInChild([] {
+        UseDummyDrivers();
+        ListForm f;
+        f.WhenOpen([&f] { (void)f.list.ItemText(5000, 1); });
+        WindowOptions options;
+        options.sound = false;
+        options.quitAfterMs = 300;
+        return frontend::RunWindow(f.form, options);
+    });
+    ASSERT_TRUE(r.finished && r.exitCode == 0) << r;
+    // The report as the headless host writes it: the title in brackets, the lines without CR.
+    EXPECT_NE(r.err.find("[Error] Error no.: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("/ItemText\nVersion: "), std::string::npos) << r.err;
+}
+
 } // namespace
 } // namespace dadaridoza

@@ -45,6 +45,7 @@ struct WindowOptions {
 // screenshot written; 1 when the screenshot could not be written; 3 when no window could be
 // opened: no display, where SDL would fall back to a driver that shows nothing (its offscreen
 // or dummy one counts only when SDL_VIDEODRIVER names it). Why is written to standard error.
+// Message boxes that the desktop cannot show are written to standard error, as headless.
 DADARIDOZA_API int RunWindow(platform::Form& form, const WindowOptions& options = {});
 
 } // namespace dadaridoza::frontend
