@@ -193,5 +193,26 @@ TEST(WindowFrontEnd, AReportNoBoxCanShowGoesToStandardError) {
     EXPECT_NE(r.err.find("/ItemText\nVersion: "), std::string::npos) << r.err;
 }
 
+// Whatever the name is, the sound never waits on it: a pipe, a folder, a device or a socket
+// is refused with 75, reported under PlayMusic, and the window goes on.
+TEST(WindowFrontEnd, PlayMusicRefusesWhatIsNotARegularFile) {
+    const fs::path root = fs::temp_directory_path() / ("frontend_sound_" + std::to_string(::getpid()));
+    for (const test::FileKind& kind : test::MakeFileKinds(root, "sound.wav")) {
+        if (kind.regular) continue;
+        const ChildResult r = RunInChild([&kind] {
+            UseDummyDrivers();
+            ListForm f;
+            f.WhenOpen([&kind] { SpEv::Global().PlayMusic(kind.path); });
+            WindowOptions options;
+            options.quitAfterMs = 300;
+            return frontend::RunWindow(f.form, options);
+        });
+        EXPECT_TRUE(r.finished && r.exitCode == 0) << kind.kind << ": " << r;
+        EXPECT_NE(r.err.find("Error no.: 75\n"), std::string::npos) << kind.kind << ": " << r.err;
+        EXPECT_NE(r.err.find("/PlayMusic\n"), std::string::npos) << kind.kind << ": " << r.err;
+    }
+    test::RemoveFileKinds(root);
+}
+
 } // namespace
 } // namespace dadaridoza
