@@ -26,6 +26,7 @@
 #include "dadaridoza/frontend/window.h"
 #include "dadaridoza/platform/container.h"
 #include "dadaridoza/platform/font.h"
+#include "dadaridoza/platform/timer.h"
 #include "support/file_kinds.h"
 
 namespace dadaridoza {
@@ -160,6 +161,34 @@ TEST(WindowFrontEnd, TheHostClosingTheFormFromItemClickEndsTheWindow) {
         std::fprintf(stderr, "RunWindow %d, clicks %d, form %s\n", code, sink.clicks,
                      f.host.FindForm("Form1") ? "still there" : "gone");
         return code == 0 && sink.clicks == 1 && f.host.Forms().empty() ? 0 : 1;
+    });
+    EXPECT_TRUE(r.finished && r.exitCode == 0) << r;
+}
+
+// The same while a modal loop runs, here the About box of a list on another form: the host's
+// own timer removes the window's form, and the modal loop ends as if the window were closed.
+TEST(WindowFrontEnd, TheHostClosingTheFormDuringAModalLoopEndsTheWindow) {
+    const ChildResult r = RunInChild([] {
+        UseDummyDrivers();
+        ListForm f;
+        Form& other = f.host.AddForm("Form2", 200, 100);
+        auto& otherList = other.AddControl<daDariDoza>("List2", 0, 0, 200 * 15.0, 100 * 15.0);
+        Timer close;
+        close.OnTick([&] {
+            close.Enabled(false);
+            f.host.RemoveForm("Form1");
+        });
+        close.Interval(50);
+        f.WhenOpen([&] {
+            close.Enabled(true);
+            otherList.About();
+        });
+        WindowOptions options;
+        options.sound = false;
+        const int code = frontend::RunWindow(f.form, options);
+        std::fprintf(stderr, "RunWindow %d, form %s\n", code,
+                     f.host.FindForm("Form1") ? "still there" : "gone");
+        return code == 0 && !f.host.FindForm("Form1") ? 0 : 1;
     });
     EXPECT_TRUE(r.finished && r.exitCode == 0) << r;
 }
