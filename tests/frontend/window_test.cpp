@@ -114,7 +114,8 @@ struct ListForm {
         list.DefaultItemFont(Font::Create("DejaVu Sans", 8.25f));
         list.ColumnsAdd("Name", nullptr, nullptr, nullptr, cColumnLeft, 150 * 15.0f);
         list.ColumnsAdd("City", nullptr, nullptr, nullptr, cColumnLeft, 150 * 15.0f);
-        for (int r = 0; r < 20; ++r) list.RowsAdd(-1, ",", "row " + std::to_string(r) + ",x");
+        for (int r = 0; r < 20; ++r)
+            list.RowsAdd(-1, ",", "row " + std::to_string(r) + ",x");
         list.Redraw();
     }
     // Runs once the window is open, from its message loop.
@@ -225,7 +226,8 @@ TEST(WindowFrontEnd, AReportNoBoxCanShowGoesToStandardError) {
 // Whatever the name is, the sound never waits on it: a pipe, a folder, a device or a socket
 // is refused with 75, reported under PlayMusic, and the window goes on.
 TEST(WindowFrontEnd, PlayMusicRefusesWhatIsNotARegularFile) {
-    const fs::path root = fs::temp_directory_path() / ("frontend_sound_" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("frontend_sound_" + std::to_string(::getpid()));
     for (const test::FileKind& kind : test::MakeFileKinds(root, "sound.wav")) {
         if (kind.regular) continue;
         const ChildResult r = RunInChild([&kind] {
