@@ -1,12 +1,11 @@
 // The window front end on SDL's dummy drivers: RunWindow when the host closes the form from a
-// list event, when no display is there, when a report finds no message box to show it, and
-// when the sound is handed a file that is not a regular one. Each case runs in a child
-// process, so that a hang or a crash is a failure of that case and not of the suite.
+// list event or during a modal loop, when no display is there, when a report finds no message box
+// to show it, and when the sound is handed a file that is not a regular one. Each case runs in a
+// child process, so that a hang or a crash is a failure of that case and not of the suite.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,10 +52,14 @@ std::ostream& operator<<(std::ostream& os, const ChildResult& r) {
 // wait) and the environment it sets; kills it when it runs past the time.
 ChildResult RunInChild(const std::function<int()>& body,
                        std::chrono::seconds limit = std::chrono::seconds(20)) {
-    char errPath[] = "/tmp/dadaridoza_frontend_err_XXXXXX";
+    std::string errName = (fs::temp_directory_path() / "dadaridoza_frontend_err_XXXXXX").string();
+    char* errPath = errName.data();
     const int errFd = ::mkstemp(errPath);
     ChildResult result;
-    if (errFd < 0) return result;
+    if (errFd < 0) {
+        result.err = "no temporary file for the child's standard error";
+        return result;
+    }
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
