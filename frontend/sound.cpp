@@ -1,11 +1,15 @@
-// Sound output through SDL audio for the window front end: a WAV file is loaded and queued on
-// its own device; a new sound closes the device of the one before.
+// Sound output through SDL audio for the window front end: a WAV file is read, decoded and
+// queued on its own device; a new sound closes the device of the one before. The file is read
+// by the platform's reader, as every other file is, and SDL decodes it from memory.
 #include "sound.h"
 
 #include <SDL.h>
 
+#include <climits>
 #include <memory>
+#include <string>
 
+#include "dadaridoza/platform/files.h"
 #include "dadaridoza/platform/sound.h"
 
 namespace dadaridoza::frontend {
@@ -20,10 +24,16 @@ class SdlSound : public platform::SoundOutput {
     }
 
     bool PlayFile(const std::string& path, std::uint32_t flags) override {
+        // A pipe, a device or a folder is refused (75) before anything waits on it, and the read
+        // stops at the load budget (7); the failure is the caller's to report.
+        const std::string bytes = platform::ReadWholeFile(path);
+        if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return false;
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (!source) return false;
         SDL_AudioSpec spec{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return false;
+        if (!SDL_LoadWAV_RW(source, /*freesrc=*/1, &spec, &buffer, &length)) return false;
         if (device_) SDL_CloseAudioDevice(device_);
         device_ = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
         const bool ok = device_ != 0 && SDL_QueueAudio(device_, buffer, length) == 0;

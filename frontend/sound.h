@@ -1,5 +1,8 @@
 #pragma once
-// The window's sound output (not installed: the window installs it itself).
+// The window's sound output (not installed: the window installs it itself). Its PlayFile reads
+// the file through the platform's file functions, so a name that is not a regular file (or one
+// past the load budget) fails with their error, which the caller reports; a file SDL cannot
+// decode or play gives false.
 
 namespace dadaridoza::frontend {
 

@@ -19,6 +19,7 @@
 #include "dadaridoza/platform/screen.h"
 #include "dadaridoza/platform/sound.h"
 #include "dadaridoza/platform/surface.h"
+#include "dadaridoza/platform/window.h"
 #include "sound.h"
 
 namespace dadaridoza::frontend {
@@ -95,9 +96,20 @@ SDL_SystemCursor CursorOf(std::int16_t pointer) {
     }
 }
 
+// Where no box can be shown (no window manager, a driver without dialogs) the message goes
+// where the headless host puts it, standard error, and the default button answers.
+int HeadlessMessageBox(const std::string& prompt, std::uint32_t style, const std::string& title) {
+    struct Reinstall {
+        MessageBoxHandler handler;
+        ~Reinstall() { SetMessageBoxHandler(std::move(handler)); }
+    } ours{SetMessageBoxHandler({})};
+    return MsgBox(prompt, style, title);
+}
+
 class SdlWindow {
 public:
-    SdlWindow(Form& form, const WindowOptions& options) : form_(form), options_(options) {}
+    SdlWindow(Form& form, const WindowOptions& options)
+        : form_(form), formHandle_(form.window().Handle()), options_(options) {}
     ~SdlWindow() {
         for (SDL_Cursor* c : cursors_)
             if (c) SDL_FreeCursor(c);
@@ -109,6 +121,17 @@ public:
 
     bool Open() {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+        // With no desktop reachable SDL falls back to a driver that shows nothing, and the
+        // loop would run for ever with no one to close the window. Those drivers count only
+        // when the host or the user asked for one by name.
+        const char* chosen = SDL_GetHint("SDL_VIDEODRIVER"); // the hint or the variable
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if ((!chosen || !*chosen) && driver &&
+            (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+            SDL_SetError("no display (neither X11 nor Wayland could be reached; "
+                         "SDL_VIDEODRIVER chooses a driver)");
+            return false;
+        }
         Form& form = form_;
         window_ = SDL_CreateWindow(form.Caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    form.window().Width(), form.window().Height(), SDL_WINDOW_SHOWN);
@@ -130,14 +153,20 @@ public:
         return texture_ != nullptr;
     }
 
+    // Whether the form is still there: the host may end it from any of its events (closing
+    // its main window from a button or a menu), and then nothing of it may be touched.
+    bool FormAlive() const { return IsWindow(formHandle_); }
+
     // Takes the SDL events that are there (waiting up to timeoutMs for the first) into the
-    // message loop. False when the window was closed.
+    // message loop. False when the window was closed or the form is gone.
     bool TakeEvents(int timeoutMs) {
+        if (!FormAlive()) return false;
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, timeoutMs)) return !quit_;
+        // The host's own keys run in Translate and may end the form.
         do Translate(e);
-        while (SDL_PollEvent(&e));
-        return !quit_;
+        while (FormAlive() && SDL_PollEvent(&e));
+        return !quit_ && FormAlive();
     }
 
     // Changes whenever a window of the form paints, moves, resizes or shows or hides, so
@@ -273,6 +302,7 @@ private:
     }
 
     Form& form_;
+    const WindowHandle formHandle_;
     const WindowOptions& options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -298,32 +328,43 @@ int RunWindow(Form& form, const WindowOptions& options) {
     const std::shared_ptr<SoundOutput> hostSound = CurrentSoundOutput();
     if (options.sound) InstallSdlSound();
     MessageLoop& loop = MessageLoop::Instance();
-    // A modal loop (message box, modal form) keeps the window alive by pulling SDL events.
+    // A modal loop (message box, modal form) keeps the window alive by pulling SDL events;
+    // once the form is gone it ends, as when the window is closed.
     loop.SetWaitForInput([&](std::int64_t timeoutMs) {
         const bool open = window.TakeEvents(static_cast<int>(timeoutMs));
+        if (!window.FormAlive()) return false;
         window.PresentIfChanged();
         return open;
     });
     SetMessageBoxHandler([](const std::string& prompt, std::uint32_t style, const std::string& title) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), prompt.c_str(), nullptr);
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), prompt.c_str(),
+                                     nullptr) != 0)
+            return HeadlessMessageBox(prompt, style, title);
         return DefaultMessageBoxAnswer(style);
     });
     const Uint64 start = SDL_GetTicks64();
     int quitAfter = options.quitAfterMs;
     if (!options.screenshot.empty() && quitAfter < 0) quitAfter = 0;
     bool open = true;
+    bool formGone = false;
     while (open) {
         const std::int64_t untilTimer = loop.MsUntilNextTimer();
         const int wait = untilTimer < 0 ? 16 : static_cast<int>(std::min<std::int64_t>(untilTimer, 16));
         open = window.TakeEvents(wait);
         DoEvents();
+        // The host closed the form from one of its events: the window closes with it.
+        if (!window.FormAlive()) {
+            formGone = true;
+            break;
+        }
         window.PresentIfChanged();
         if (quitAfter >= 0 && SDL_GetTicks64() - start >= static_cast<Uint64>(quitAfter)) break;
     }
     loop.SetWaitForInput({});
     SetMessageBoxHandler({});
     SetSoundOutput(hostSound);
-    if (!options.screenshot.empty()) {
+    // A form that is gone has nothing left to take a screenshot of.
+    if (!options.screenshot.empty() && !formGone) {
         window.Present();
         if (!window.Screenshot(options.screenshot)) {
             std::fprintf(stderr, "cannot write %s\n", options.screenshot.c_str());

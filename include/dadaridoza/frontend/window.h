@@ -40,9 +40,12 @@ struct WindowOptions {
     std::function<void(std::int16_t keyCode, std::int16_t shift)> onKeyDown;
 };
 
-// The exit code for a host's main: 0 once the window was closed (or the time was up and the
-// screenshot written), 1 when the screenshot could not be written, 3 when no window could be
-// opened (no display); why is written to standard error.
+// The exit code for a host's main: 0 once the window was closed, or the host removed the form
+// (Container::RemoveForm, also from one of its controls' events), or the time was up and the
+// screenshot written; 1 when the screenshot could not be written; 3 when no window could be
+// opened: no display, where SDL would fall back to a driver that shows nothing (its offscreen
+// or dummy one counts only when SDL_VIDEODRIVER names it). Why is written to standard error.
+// Message boxes that the desktop cannot show are written to standard error, as headless.
 DADARIDOZA_API int RunWindow(platform::Form& form, const WindowOptions& options = {});
 
 } // namespace dadaridoza::frontend
