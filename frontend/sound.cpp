@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "dadaridoza/platform/errors.h"
 #include "dadaridoza/platform/files.h"
 #include "dadaridoza/platform/sound.h"
 
@@ -25,8 +26,14 @@ class SdlSound : public platform::SoundOutput {
 
     bool PlayFile(const std::string& path, std::uint32_t flags) override {
         // A pipe, a device or a folder is refused (75) before anything waits on it, and the read
-        // stops at the load budget (7); the failure is the caller's to report.
-        const std::string bytes = platform::ReadWholeFile(path);
+        // stops at the load budget (7). Like a file SDL cannot decode, that is a sound that
+        // does not play: the player's answer is all the caller gets.
+        std::string bytes;
+        try {
+            bytes = platform::ReadWholeFile(path);
+        } catch (const platform::AutomationError&) {
+            return false;
+        }
         if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return false;
         SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         if (!source) return false;

@@ -227,7 +227,7 @@ TEST(WindowFrontEnd, AReportNoBoxCanShowGoesToStandardError) {
 }
 
 // Whatever the name is, the sound never waits on it: a pipe, a folder, a device or a socket
-// is refused with 75, reported under PlayMusic, and the window goes on.
+// is a sound that does not play, which PlayMusic does not report, and the window goes on.
 TEST(WindowFrontEnd, PlayMusicRefusesWhatIsNotARegularFile) {
     const fs::path root =
         fs::temp_directory_path() / ("frontend_sound_" + std::to_string(::getpid()));
@@ -242,8 +242,7 @@ TEST(WindowFrontEnd, PlayMusicRefusesWhatIsNotARegularFile) {
             return frontend::RunWindow(f.form, options);
         });
         EXPECT_TRUE(r.finished && r.exitCode == 0) << kind.kind << ": " << r;
-        EXPECT_NE(r.err.find("Error no.: 75\n"), std::string::npos) << kind.kind << ": " << r.err;
-        EXPECT_NE(r.err.find("/PlayMusic\n"), std::string::npos) << kind.kind << ": " << r.err;
+        EXPECT_EQ(r.err.find("Error no.: "), std::string::npos) << kind.kind << ": " << r.err;
     }
     test::RemoveFileKinds(root);
 }
