@@ -1,8 +1,8 @@
 // Sort and FindItem over large lists: numeric, date and text sorts of 10k, 100k and 1M rows
 // in sorted, reversed and random order (the numeric ones also over 64-bit whole numbers past
-// a double's exact range, as a database's keys are), and a "*99*" search that visits every cell of a
-// 1M x 5 list. The lists are built once per size; the key column is rewritten before each
-// sort (outside the timing) so every iteration sorts the same input.
+// a double's exact range, as a database's keys are), and a "*99*" search that visits every cell of
+// a 1M x 5 list. The lists are built once per size; the key column is rewritten before each sort
+// (outside the timing) so every iteration sorts the same input.
 
 #include "dadaridoza/FindResults.h"
 #include "dadaridoza/daDariDoza.h"

@@ -92,8 +92,8 @@ class SwitchesOff {
 // anything is built when the process cannot get their memory: a request beyond it fails at
 // once instead of being granted on paper and failing midway.
 void EnsureRowsFit(std::int64_t rows, std::int32_t columns) {
-    const std::uint64_t perRow = sizeof(ListViewRow) +
-                                 static_cast<std::uint64_t>(columns) * sizeof(ListViewItem);
+    const std::uint64_t perRow =
+        sizeof(ListViewRow) + static_cast<std::uint64_t>(columns) * sizeof(ListViewItem);
     const std::uint64_t need = static_cast<std::uint64_t>(rows) * perRow;
     platform::LoadBudgetScope::Charge(need);
     // Asking the system costs more than a small request is worth.
@@ -318,8 +318,7 @@ VBool daDariDoza::ContentInput(const std::string& sFilename, VBool bReadItemProp
                 reset.IconAlignment = cItemLeft;
                 resetStyle = CellStyleRef::Make(reset);
                 // A list without columns gets no rows, as RowsAdd adds none to it.
-                if (header.rows > 0 && listColumns > 0)
-                    EnsureRowsFit(header.rows, listColumns);
+                if (header.rows > 0 && listColumns > 0) EnsureRowsFit(header.rows, listColumns);
             }))
             p.leave();
 

@@ -163,16 +163,16 @@ class ReadingOnly {
                          "quick_check"}))
             return true;
         return !argument &&
-               OneOf(name, {"application_id", "auto_vacuum", "busy_timeout", "cache_size",
-                            "collation_list", "compile_options", "data_version", "database_list",
-                            "encoding", "foreign_keys", "freelist_count", "function_list",
-                            "locking_mode", "module_list", "page_count", "page_size",
-                            "pragma_list", "schema_version", "synchronous", "temp_store",
+               OneOf(name, {"application_id", "auto_vacuum",     "busy_timeout",   "cache_size",
+                            "collation_list", "compile_options", "data_version",   "database_list",
+                            "encoding",       "foreign_keys",    "freelist_count", "function_list",
+                            "locking_mode",   "module_list",     "page_count",     "page_size",
+                            "pragma_list",    "schema_version",  "synchronous",    "temp_store",
                             "user_version"});
     }
 
-    static int Authorize(void* self, int action, const char* first, const char* second,
-                         const char*, const char*) {
+    static int Authorize(void* self, int action, const char* first, const char* second, const char*,
+                         const char*) {
         bool allowed = false;
         switch (action) {
         case SQLITE_SELECT:
@@ -214,8 +214,7 @@ void CheckOneReadingStatement(sqlite3* db, sqlite3_stmt* stmt, std::string_view 
             DatabaseFailure(nullptr, "the query holds more than one statement");
     }
     if (!sqlite3_stmt_readonly(stmt)) DatabaseFailure(nullptr, "the query writes to the database");
-    if (sqlite3_column_count(stmt) == 0)
-        DatabaseFailure(nullptr, "the statement gives no columns");
+    if (sqlite3_column_count(stmt) == 0) DatabaseFailure(nullptr, "the statement gives no columns");
 }
 
 // Whether an integer keeps every digit as a Long, or as a Double whose text (15 significant

@@ -362,8 +362,8 @@ TEST(SqliteRecordset, IntegersKeepEveryDigit) {
 TEST(SqliteRecordset, OnlyOneReadingStatementRuns) {
     // A database file, so that a statement that writes shows in its bytes; the query of the
     // index before each case is what lets PRAGMA optimize decide to analyse the table.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("recordset_test_" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("recordset_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "t.db").string();

@@ -122,8 +122,7 @@ template <class Key> void ExpectPackedSortAsThePartition(const std::vector<Keyed
             }
             for (std::size_t k = 0; k < n; ++k) {
                 ASSERT_EQ(actual[k].row, expected[k].row)
-                    << "arrangement " << arrangement << " descending " << descending << " at "
-                    << k;
+                    << "arrangement " << arrangement << " descending " << descending << " at " << k;
                 ASSERT_FALSE(actual[k].key < expected[k].key || expected[k].key < actual[k].key);
             }
         }
@@ -141,8 +140,8 @@ TEST(SortKeys, PackedKeysSortAsThePartitionDoes) {
         for (std::size_t i = 0; i < n; ++i) {
             std::uint64_t key = range ? gen() % range : (std::uint64_t{gen()} << 32 | gen());
             items.push_back({range ? key << 40 | 0xABCD : key, static_cast<std::uint32_t>(i)});
-            const auto rest = static_cast<std::int32_t>(range ? gen() % 3 : gen() % 2049) -
-                              (range ? 1 : 1024);
+            const auto rest =
+                static_cast<std::int32_t>(range ? gen() % 3 : gen() % 2049) - (range ? 1 : 1024);
             exact.push_back({{items.back().key, rest}, static_cast<std::uint32_t>(i)});
         }
         ExpectPackedSortAsThePartition(items);
@@ -316,7 +315,10 @@ TEST_F(SortTest, WholeNumbersCompareExactly) {
           {"18446744073709551615"},
           {"18446744073709551616"}}},
         {"other numbers compare as their double",
-         {{"-3"}, {"1.5"}, {"10", "1e1"}, {"9007199254740992.5", "9.007199254740993e15"},
+         {{"-3"},
+          {"1.5"},
+          {"10", "1e1"},
+          {"9007199254740992.5", "9.007199254740993e15"},
           {"9007199254740994"}}},
     };
     for (const Case& c : cases) {
