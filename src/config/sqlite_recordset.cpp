@@ -134,18 +134,14 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, const std::vector<Variant>& parameter
 // only when it is one that reports what is there.
 class ReadingOnly {
   public:
-    explicit ReadingOnly(sqlite3* db) : db_(db) { Install(); }
-    ~ReadingOnly() { sqlite3_set_authorizer(db_, nullptr, nullptr); }
+    explicit ReadingOnly(sqlite3* db) : db_(db) { sqlite3_set_authorizer(db_, &Authorize, this); }
+    ~ReadingOnly() { Suspend(); }
     ReadingOnly(const ReadingOnly&) = delete;
     ReadingOnly& operator=(const ReadingOnly&) = delete;
 
-    // Whether something was refused since the last Install.
+    // Whether the guard has refused anything.
     bool refused() const noexcept { return refused_; }
-    void Install() {
-        refused_ = false;
-        sqlite3_set_authorizer(db_, &Authorize, this);
-    }
-    void Suspend() { sqlite3_set_authorizer(db_, nullptr, nullptr); }
+    void Suspend() noexcept { sqlite3_set_authorizer(db_, nullptr, nullptr); }
 
   private:
     static bool OneOf(const char* name, std::initializer_list<std::string_view> names) {

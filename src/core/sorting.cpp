@@ -56,9 +56,9 @@ std::vector<std::uint32_t> OrderBy(bool descending, const std::vector<std::strin
 }
 
 // For a text that is a whole number (sign, digits with the locale's grouping, and at most
-// zeros after the decimal separator) whose value `value` is the nearest double to: how far the
-// whole number lies from that double. Below 2^53 every whole number is its double, so only
-// larger ones are read again, up to 64 bits of magnitude; any other text gives 0.
+// zeros after the decimal separator) and that was converted to `value`, the nearest double:
+// how far the whole number lies from `value`. Below 2^53 every whole number is its double, so
+// only larger ones are read again, up to 64 bits of magnitude; any other text gives 0.
 std::int32_t WholeNumberRest(std::string_view text, double value,
                              const platform::Locale& locale) noexcept {
     const double magnitude = value < 0 ? -value : value;
