@@ -1,7 +1,8 @@
 // Sort and FindItem over large lists: numeric, date and text sorts of 10k, 100k and 1M rows
-// in sorted, reversed and random order, and a "*99*" search that visits every cell of a
-// 1M x 5 list. The lists are built once per size; the key column is rewritten before each
-// sort (outside the timing) so every iteration sorts the same input.
+// in sorted, reversed and random order (the numeric ones also over 64-bit whole numbers past
+// a double's exact range, as a database's keys are), and a "*99*" search that visits every cell of
+// a 1M x 5 list. The lists are built once per size; the key column is rewritten before each sort
+// (outside the timing) so every iteration sorts the same input.
 
 #include "dadaridoza/FindResults.h"
 #include "dadaridoza/daDariDoza.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <random>
@@ -45,9 +47,11 @@ daDariDoza& ListOfSize(int rows) {
     return *slot;
 }
 
-std::string KeyText(cSortType type, int value) {
+std::string KeyText(cSortType type, int value, bool wide) {
     switch (type) {
     case cSortNumeric:
+        // Neighbouring wide keys are one apart, far below a double's step there.
+        if (wide) return std::to_string(std::int64_t{1} << 62 | value);
         return std::to_string(value) + ".5";
     case cSortDate: {
         // One row per minute from 1 January 2000.
@@ -59,7 +63,7 @@ std::string KeyText(cSortType type, int value) {
     }
 }
 
-std::vector<std::string> MakeKeys(cSortType type, int n, Shape shape) {
+std::vector<std::string> MakeKeys(cSortType type, int n, Shape shape, bool wide) {
     std::vector<int> values(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         values[static_cast<std::size_t>(i)] = i;
@@ -68,16 +72,16 @@ std::vector<std::string> MakeKeys(cSortType type, int n, Shape shape) {
     std::vector<std::string> keys;
     keys.reserve(values.size());
     for (int v : values)
-        keys.push_back(KeyText(type, v));
+        keys.push_back(KeyText(type, v, wide));
     return keys;
 }
 
-void BM_Sort(benchmark::State& state, cSortType type) {
+void BM_Sort(benchmark::State& state, cSortType type, bool wide = false) {
     Locale::SetCurrent(Locale::EnUS());
     const int n = static_cast<int>(state.range(0));
     const auto shape = static_cast<Shape>(state.range(1));
     daDariDoza& list = ListOfSize(n);
-    const std::vector<std::string> keys = MakeKeys(type, n, shape);
+    const std::vector<std::string> keys = MakeKeys(type, n, shape, wide);
     for (auto _ : state) {
         state.PauseTiming();
         for (int r = 0; r < n; ++r)
@@ -97,6 +101,7 @@ void SortArgs(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK_CAPTURE(BM_Sort, numeric, cSortNumeric)->Apply(SortArgs);
+BENCHMARK_CAPTURE(BM_Sort, numeric_64bit, cSortNumeric, true)->Apply(SortArgs);
 BENCHMARK_CAPTURE(BM_Sort, date, cSortDate)->Apply(SortArgs);
 BENCHMARK_CAPTURE(BM_Sort, text, cSortText)->Apply(SortArgs);
 

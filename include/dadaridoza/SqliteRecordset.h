@@ -11,7 +11,9 @@
 // all its digits), reals (Double), text, Null; a blob becomes a text holding its bytes, one
 // character (U+0000 to U+00FF) per byte. Query parameters are bound, never pasted into the
 // SQL text. The query must be exactly one statement that only reads; any other is refused
-// before it runs.
+// before it runs. PRAGMAs are taken only where they report (table_info, index_list,
+// user_version without a value and the like); a pragma table that would change something is
+// refused when it is read, before it changes anything.
 //
 // Late-bound members: RecordCount, EOF, BOF, MoveFirst, MoveNext, fields (also Fields) with
 // Count and Item(index from 0) or fields(index); a field has Name, Value and its value as its

@@ -86,15 +86,16 @@ class SwitchesOff {
     VBool autoCheckScroll_;
 };
 
-// A row count without records (a file of C = 0) is not bounded by the file's size. Such rows
-// are charged to the load's budget, and any rows are refused before anything is built when
-// the process cannot get their memory: a request beyond it fails at once instead of being
-// granted on paper and failing midway.
-void EnsureRowsFit(std::int64_t rows, std::int32_t columns, bool withoutRecords) {
-    const std::uint64_t perRow = sizeof(ListViewRow) +
-                                 static_cast<std::uint64_t>(columns) * sizeof(ListViewItem);
+// Every new row gets a cell for each of the list's columns, whatever the file holds for it:
+// a file of one column (or none) asks for R x the list's columns cells with a few bytes a
+// row. So the rows and all their cells are charged to the load's budget, and refused before
+// anything is built when the process cannot get their memory: a request beyond it fails at
+// once instead of being granted on paper and failing midway.
+void EnsureRowsFit(std::int64_t rows, std::int32_t columns) {
+    const std::uint64_t perRow =
+        sizeof(ListViewRow) + static_cast<std::uint64_t>(columns) * sizeof(ListViewItem);
     const std::uint64_t need = static_cast<std::uint64_t>(rows) * perRow;
-    if (withoutRecords) platform::LoadBudgetScope::Charge(need);
+    platform::LoadBudgetScope::Charge(need);
     // Asking the system costs more than a small request is worth.
     constexpr std::uint64_t kSmallRequest = std::uint64_t{16} << 20;
     if (need <= kSmallRequest) return;
@@ -317,8 +318,7 @@ VBool daDariDoza::ContentInput(const std::string& sFilename, VBool bReadItemProp
                 reset.IconAlignment = cItemLeft;
                 resetStyle = CellStyleRef::Make(reset);
                 // A list without columns gets no rows, as RowsAdd adds none to it.
-                if (header.rows > 0 && listColumns > 0)
-                    EnsureRowsFit(header.rows, listColumns, header.Records() == 0);
+                if (header.rows > 0 && listColumns > 0) EnsureRowsFit(header.rows, listColumns);
             }))
             p.leave();
 

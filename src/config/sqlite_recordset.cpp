@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace dadaridoza {
 
@@ -123,6 +125,92 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, const std::vector<Variant>& parameter
         }
         if (rc != SQLITE_OK) DatabaseFailure(db, "binding a parameter");
     }
+}
+
+// While a recordset's query is prepared and read, the connection refuses whatever would change
+// a database or the connection: SQLite calls some statements reading that are not (PRAGMA
+// optimize runs ANALYZE from inside, PRAGMA locking_mode changes how the file is locked, and a
+// pragma table such as pragma_optimize runs its PRAGMA only when it is read). A PRAGMA passes
+// only when it is one that reports what is there.
+class ReadingOnly {
+  public:
+    explicit ReadingOnly(sqlite3* db) : db_(db) { sqlite3_set_authorizer(db_, &Authorize, this); }
+    ~ReadingOnly() { Suspend(); }
+    ReadingOnly(const ReadingOnly&) = delete;
+    ReadingOnly& operator=(const ReadingOnly&) = delete;
+
+    // Whether the guard has refused anything.
+    bool refused() const noexcept { return refused_; }
+    void Suspend() noexcept { sqlite3_set_authorizer(db_, nullptr, nullptr); }
+
+  private:
+    static bool OneOf(const char* name, std::initializer_list<std::string_view> names) {
+        if (!name) return false;
+        for (const std::string_view n : names)
+            if (EqualsIgnoreCase(name, n)) return true;
+        return false;
+    }
+
+    // PRAGMAs that report the schema or run a check, whatever object or limit they are given,
+    // and those that report a setting when given no value.
+    static bool ReadingPragma(const char* name, const char* argument) {
+        if (OneOf(name, {"table_info", "table_xinfo", "table_list", "index_info", "index_xinfo",
+                         "index_list", "foreign_key_list", "foreign_key_check", "integrity_check",
+                         "quick_check"}))
+            return true;
+        return !argument &&
+               OneOf(name, {"application_id", "auto_vacuum",     "busy_timeout",   "cache_size",
+                            "collation_list", "compile_options", "data_version",   "database_list",
+                            "encoding",       "foreign_keys",    "freelist_count", "function_list",
+                            "locking_mode",   "module_list",     "page_count",     "page_size",
+                            "pragma_list",    "schema_version",  "synchronous",    "temp_store",
+                            "user_version"});
+    }
+
+    static int Authorize(void* self, int action, const char* first, const char* second, const char*,
+                         const char*) {
+        bool allowed = false;
+        switch (action) {
+        case SQLITE_SELECT:
+        case SQLITE_READ:
+        case SQLITE_FUNCTION: // none writes; load_extension is refused when it runs
+        case SQLITE_RECURSIVE:
+            allowed = true;
+            break;
+        case SQLITE_PRAGMA:
+            allowed = ReadingPragma(first, second);
+            break;
+        case SQLITE_UPDATE:
+            // A pragma table declares itself through the schema table's update path, which
+            // makes no code; a real update of the schema is refused as a statement that writes.
+            allowed = OneOf(first, {"sqlite_master", "sqlite_temp_master"});
+            break;
+        default: // every other action changes a database or the connection
+            break;
+        }
+        if (allowed) return SQLITE_OK;
+        static_cast<ReadingOnly*>(self)->refused_ = true;
+        return SQLITE_DENY;
+    }
+
+    sqlite3* db_;
+    bool refused_ = false;
+};
+
+// Refuses a prepared statement unless it is exactly one (what follows it in `rest` may only
+// be blanks and comments) that changes nothing and gives columns.
+void CheckOneReadingStatement(sqlite3* db, sqlite3_stmt* stmt, std::string_view rest) {
+    if (!stmt) DatabaseFailure(nullptr, "the query is empty");
+    if (!rest.empty()) {
+        // Blanks and comments prepare to no statement.
+        Statement next;
+        if (sqlite3_prepare_v2(db, rest.data(), static_cast<int>(rest.size()), &next.stmt,
+                               nullptr) != SQLITE_OK ||
+            next.stmt)
+            DatabaseFailure(nullptr, "the query holds more than one statement");
+    }
+    if (!sqlite3_stmt_readonly(stmt)) DatabaseFailure(nullptr, "the query writes to the database");
+    if (sqlite3_column_count(stmt) == 0) DatabaseFailure(nullptr, "the statement gives no columns");
 }
 
 // Whether an integer keeps every digit as a Long, or as a Double whose text (15 significant
@@ -254,27 +342,31 @@ SqliteRecordset::Open(const std::shared_ptr<SqliteDatabase>& database, std::stri
                       const std::vector<Variant>& parameters) {
     if (!database) platform::RaiseError(platform::err::ObjectNotSet);
     sqlite3* db = database->handle();
+    const char* end = sql.data() + sql.size();
+    auto rest = [end](const char* tail) {
+        return tail && tail < end ? std::string_view(tail, static_cast<std::size_t>(end - tail))
+                                  : std::string_view();
+    };
+    // A recordset reads: the query is refused before it runs unless it is exactly one
+    // statement that changes nothing and gives columns. The guard stays for the reading too,
+    // where a pragma table prepares its PRAGMA.
+    ReadingOnly guard(db);
     Statement s;
     const char* tail = nullptr;
-    const char* end = sql.data() + sql.size();
     if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &s.stmt, &tail) !=
-        SQLITE_OK)
-        DatabaseFailure(db, "preparing the query");
-    // A recordset reads: the query is refused before it runs unless it is exactly one
-    // statement that changes nothing and gives columns.
-    if (!s.stmt) DatabaseFailure(nullptr, "the query is empty");
-    if (tail && tail < end) {
-        // What follows may only be blanks or comments: those prepare to no statement.
-        Statement next;
-        if (sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &next.stmt, nullptr) !=
-                SQLITE_OK ||
-            next.stmt)
-            DatabaseFailure(nullptr, "the query holds more than one statement");
-    }
-    if (!sqlite3_stmt_readonly(s.stmt))
+        SQLITE_OK) {
+        if (!guard.refused()) DatabaseFailure(db, "preparing the query");
+        // Refused by the guard: the statement is prepared once more without it, only to be
+        // refused for the same reason as before the guard where there is one.
+        guard.Suspend();
+        Statement unguarded;
+        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &unguarded.stmt,
+                               &tail) != SQLITE_OK)
+            DatabaseFailure(db, "preparing the query");
+        CheckOneReadingStatement(db, unguarded.stmt, rest(tail));
         DatabaseFailure(nullptr, "the query writes to the database");
-    if (sqlite3_column_count(s.stmt) == 0)
-        DatabaseFailure(nullptr, "the statement gives no columns");
+    }
+    CheckOneReadingStatement(db, s.stmt, rest(tail));
     Bind(db, s.stmt, parameters);
     auto rs = std::make_shared<SqliteRecordset>();
     rs->Read(s.stmt);

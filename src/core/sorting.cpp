@@ -23,14 +23,22 @@ namespace dadaridoza {
 
 namespace {
 
-// Builds the keys of one range and sorts them; returns the order of the old positions.
-template <bool Descending, class Key, class Convert>
-std::vector<std::uint32_t> OrderBy(const std::vector<std::string_view>& texts, Convert&& convert) {
+// The keys of one range, convert(text, position) giving each.
+template <class Key, class Convert>
+std::vector<sorting::Keyed<Key>> MakeKeys(const std::vector<std::string_view>& texts,
+                                          Convert&& convert) {
     std::vector<sorting::Keyed<Key>> items;
     items.reserve(texts.size());
     for (std::size_t k = 0; k < texts.size(); ++k)
-        items.push_back({convert(texts[k]), static_cast<std::uint32_t>(k)});
-    if constexpr (std::is_same_v<Key, std::uint64_t>)
+        items.push_back({convert(texts[k], k), static_cast<std::uint32_t>(k)});
+    return items;
+}
+
+// Sorts the keys; returns the order of the old positions.
+template <bool Descending, class Key>
+std::vector<std::uint32_t> Order(std::vector<sorting::Keyed<Key>>& items) {
+    if constexpr (std::is_same_v<Key, std::uint64_t> ||
+                  std::is_same_v<Key, sorting::ExactNumberKey>)
         sorting::SortByOrderKeys<Descending>(items);
     else
         sorting::QuickSort<Descending>(items, 0, static_cast<std::int64_t>(items.size()) - 1);
@@ -38,6 +46,65 @@ std::vector<std::uint32_t> OrderBy(const std::vector<std::string_view>& texts, C
     for (std::size_t k = 0; k < items.size(); ++k)
         order[k] = items[k].row;
     return order;
+}
+
+template <class Key, class Convert>
+std::vector<std::uint32_t> OrderBy(bool descending, const std::vector<std::string_view>& texts,
+                                   Convert&& convert) {
+    std::vector<sorting::Keyed<Key>> items = MakeKeys<Key>(texts, convert);
+    return descending ? Order<true>(items) : Order<false>(items);
+}
+
+// For a text that is a whole number (sign, digits with the locale's grouping, and at most
+// zeros after the decimal separator) and that was converted to `value`, the nearest double:
+// how far the whole number lies from `value`. Below 2^53 every whole number is its double, so
+// only larger ones are read again, up to 64 bits of magnitude; any other text gives 0.
+std::int32_t WholeNumberRest(std::string_view text, double value,
+                             const platform::Locale& locale) noexcept {
+    const double magnitude = value < 0 ? -value : value;
+    if (!(magnitude >= 0x1p53 && magnitude <= 0x1p64)) return 0;
+    const std::string_view s = platform::Trim(text);
+    const std::string_view grouping = locale.groupingSeparator;
+    const std::string_view decimal = locale.decimalSeparator;
+    auto digit = [&](std::size_t at) { return at < s.size() && s[at] >= '0' && s[at] <= '9'; };
+    std::size_t i = 0;
+    const bool negative = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    std::uint64_t whole = 0;
+    bool any = false;
+    while (i < s.size()) {
+        if (digit(i)) {
+            const auto d = static_cast<std::uint64_t>(s[i] - '0');
+            if (whole > (UINT64_MAX - d) / 10) return 0; // past 64 bits
+            whole = whole * 10 + d;
+            any = true;
+            ++i;
+        } else if (any && !grouping.empty() && s.substr(i, grouping.size()) == grouping &&
+                   s.substr(i, decimal.size()) != decimal && digit(i + grouping.size())) {
+            i += grouping.size();
+        } else {
+            break;
+        }
+    }
+    if (!any) return 0;
+    if (!decimal.empty() && s.substr(i, decimal.size()) == decimal) {
+        i += decimal.size();
+        while (i < s.size() && s[i] == '0')
+            ++i;
+    }
+    if (i != s.size()) return 0;
+    // The double is a whole number here; at 2^64 it lies just past the 64-bit range.
+    std::int64_t distance = 0;
+    if (magnitude == 0x1p64) {
+        distance = -static_cast<std::int64_t>(0 - whole);
+    } else {
+        const auto nearest = static_cast<std::uint64_t>(magnitude);
+        distance = whole >= nearest ? static_cast<std::int64_t>(whole - nearest)
+                                    : -static_cast<std::int64_t>(nearest - whole);
+    }
+    // The nearest double is at most half a step away: 1024 at 2^64.
+    if (distance > 1024 || distance < -1024) return 0;
+    return static_cast<std::int32_t>(negative ? -distance : distance);
 }
 
 } // namespace
@@ -182,19 +249,43 @@ bool daDariDoza::SortRowRange(bool descending, RowTable& rows, std::int32_t colu
             const platform::Locale& locale = platform::Locale::Current();
             switch (sortType) {
             case cSortText: {
-                auto key = [&](std::string_view t) { return locale.ToLower(t); };
-                order = descending ? OrderBy<true, std::string>(*texts, key)
-                                   : OrderBy<false, std::string>(*texts, key);
+                auto key = [&](std::string_view t, std::size_t) { return locale.ToLower(t); };
+                order = OrderBy<std::string>(descending, *texts, key);
                 break;
             }
-            case cSortNumeric:
-            case cSortDate: {
-                auto key = [&](std::string_view t) {
-                    return sorting::NumberOrderKey(numberKey(
-                        sortType == cSortNumeric ? locale.ParseNumber(t) : locale.ParseDate(t)));
+            case cSortNumeric: {
+                // Whole numbers past a double's steps keep their exact distance from it, in a
+                // table made only when one turns up; without one the keys are plain integers.
+                std::vector<std::int32_t> rests;
+                auto key = [&](std::string_view t, std::size_t k) {
+                    const std::optional<double> v = locale.ParseNumber(t);
+                    if (v) {
+                        if (const std::int32_t rest = WholeNumberRest(t, *v, locale)) {
+                            if (rests.empty()) rests.resize(texts->size());
+                            rests[k] = rest;
+                        }
+                    }
+                    return sorting::NumberOrderKey(numberKey(v));
                 };
-                order = descending ? OrderBy<true, std::uint64_t>(*texts, key)
-                                   : OrderBy<false, std::uint64_t>(*texts, key);
+                std::vector<sorting::Keyed<std::uint64_t>> items =
+                    MakeKeys<std::uint64_t>(*texts, key);
+                if (rests.empty()) {
+                    order = descending ? Order<true>(items) : Order<false>(items);
+                    break;
+                }
+                std::vector<sorting::Keyed<sorting::ExactNumberKey>> exact;
+                exact.reserve(items.size());
+                for (const sorting::Keyed<std::uint64_t>& e : items)
+                    exact.push_back({{e.key, rests[e.row]}, e.row});
+                items = {};
+                order = descending ? Order<true>(exact) : Order<false>(exact);
+                break;
+            }
+            case cSortDate: {
+                auto key = [&](std::string_view t, std::size_t) {
+                    return sorting::NumberOrderKey(numberKey(locale.ParseDate(t)));
+                };
+                order = OrderBy<std::uint64_t>(descending, *texts, key);
                 break;
             }
             default:

@@ -38,6 +38,36 @@ inline std::uint64_t NumberOrderKey(const NumberKey& key) noexcept {
     return (bits & kSign) ? ~bits : (bits | kSign);
 }
 
+// A numeric key that also orders whole numbers a double cannot tell apart (past 2^53 it has
+// no step between neighbours): the double's order key, then the whole number's exact distance
+// from that double. The distance is 0 for every other number, so those still tie exactly
+// where their doubles do.
+struct ExactNumberKey {
+    std::uint64_t order = 0;
+    std::int32_t rest = 0;
+
+    friend bool operator<(const ExactNumberKey& a, const ExactNumberKey& b) {
+        return a.order != b.order ? a.order < b.order : a.rest < b.rest;
+    }
+};
+
+// The bytes of a packed key for the linear sort, least significant first.
+template <class Key> struct KeyBytes;
+template <> struct KeyBytes<std::uint64_t> {
+    static constexpr unsigned kCount = 8;
+    static unsigned Byte(std::uint64_t key, unsigned b) noexcept {
+        return static_cast<unsigned>(key >> (8 * b)) & 0xFF;
+    }
+};
+// The distance comes first, biased to 16 bits (a double's half step is at most 1024).
+template <> struct KeyBytes<ExactNumberKey> {
+    static constexpr unsigned kCount = 10;
+    static unsigned Byte(const ExactNumberKey& key, unsigned b) noexcept {
+        if (b < 2) return (static_cast<std::uint32_t>(key.rest + 0x8000) >> (8 * b)) & 0xFF;
+        return static_cast<unsigned>(key.order >> (8 * (b - 2))) & 0xFF;
+    }
+};
+
 // One element to sort: its key and the position of its row before the sort.
 template <class Key> struct Keyed {
     Key key;
@@ -115,13 +145,14 @@ void QuickSort(std::vector<Keyed<Key>>& items, std::int64_t first, std::int64_t 
                                   detail::DepthBudget(static_cast<std::size_t>(last - first + 1)));
 }
 
-// Sorts all of items by packed integer keys with the same result as QuickSort: while no two
+// Sorts all of items by packed keys (KeyBytes) with the same result as QuickSort: while no two
 // keys are equal the sorted order is the only one, and a byte-wise radix sort finds it in a
 // few linear passes (a byte that is the same in every key costs no pass). Equal keys would be
 // left in their original order there, which is not where the partition leaves them, so when
 // any turn up the original order is put back and the partition sort does the work. The
 // elements' rows must be their positions, as the sort's callers number them.
-template <bool Descending> void SortByOrderKeys(std::vector<Keyed<std::uint64_t>>& items) {
+template <bool Descending, class Key> void SortByOrderKeys(std::vector<Keyed<Key>>& items) {
+    using Bytes = KeyBytes<Key>;
     const std::size_t n = items.size();
     if (n < 2) return;
     if (n < 64 || n > UINT32_MAX) {
@@ -139,22 +170,23 @@ template <bool Descending> void SortByOrderKeys(std::vector<Keyed<std::uint64_t>
     bool rising = true, falling = true;
     for (std::size_t k = 1; k < n && (rising || falling); ++k) {
         rising = rising && items[k - 1].key < items[k].key;
-        falling = falling && items[k - 1].key > items[k].key;
+        falling = falling && items[k].key < items[k - 1].key;
     }
     if (rising || falling) {
         if (rising == Descending) std::reverse(items.begin(), items.end());
         return;
     }
-    std::vector<std::array<std::uint32_t, 256>> counts(8); // value-initialised: all zero
-    for (const Keyed<std::uint64_t>& e : items)
-        for (unsigned b = 0; b < 8; ++b)
-            ++counts[b][(e.key >> (8 * b)) & 0xFF];
-    std::vector<Keyed<std::uint64_t>> spare(n);
-    Keyed<std::uint64_t>* from = items.data();
-    Keyed<std::uint64_t>* to = spare.data();
-    for (unsigned b = 0; b < 8; ++b) {
+    // value-initialised: all zero
+    std::vector<std::array<std::uint32_t, 256>> counts(Bytes::kCount);
+    for (const Keyed<Key>& e : items)
+        for (unsigned b = 0; b < Bytes::kCount; ++b)
+            ++counts[b][Bytes::Byte(e.key, b)];
+    std::vector<Keyed<Key>> spare(n);
+    Keyed<Key>* from = items.data();
+    Keyed<Key>* to = spare.data();
+    for (unsigned b = 0; b < Bytes::kCount; ++b) {
         std::array<std::uint32_t, 256>& c = counts[b];
-        if (c[(from[0].key >> (8 * b)) & 0xFF] == n) continue;
+        if (c[Bytes::Byte(from[0].key, b)] == n) continue;
         std::uint32_t sum = 0;
         for (std::uint32_t& x : c) {
             const std::uint32_t here = x;
@@ -162,14 +194,14 @@ template <bool Descending> void SortByOrderKeys(std::vector<Keyed<std::uint64_t>
             sum += here;
         }
         for (std::size_t k = 0; k < n; ++k) {
-            const Keyed<std::uint64_t>& e = from[k];
-            to[c[(e.key >> (8 * b)) & 0xFF]++] = e;
+            const Keyed<Key>& e = from[k];
+            to[c[Bytes::Byte(e.key, b)]++] = e;
         }
         std::swap(from, to);
     }
     bool distinct = true;
     for (std::size_t k = 1; k < n && distinct; ++k)
-        distinct = from[k - 1].key != from[k].key;
+        distinct = from[k - 1].key < from[k].key;
     if (!distinct) {
         // Each element knows its first position: put them back there.
         for (std::size_t k = 0; k < n; ++k)

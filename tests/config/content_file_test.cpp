@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -369,7 +370,18 @@ TEST_F(ContentFileTest, AForgedFileIsRefusedBeforeAnythingIsCleared) {
         const char* what;
         std::string bytes;
         int error;
+        std::uint64_t budget = 0; // 0: the default
     };
+    // Rows of few records still get a cell for every column of the list: 1,000 rows into the
+    // two columns cost 1,000 x (a row + 2 cells) = 96,000 bytes.
+    std::string oneCellRows = Header(1000, 1, false), twoCellRows = Header(1000, 2, false);
+    for (int r = 0; r < 1000; ++r) {
+        oneCellRows += Text("");
+        twoCellRows += Text("") + Text("");
+    }
+    std::string oneCellPropertyRows = Header(1000, 1, true);
+    for (int r = 0; r < 1000; ++r)
+        oneCellPropertyRows += PropertyRecord("");
     const std::vector<Case> cases = {
         {"negative text length", Header(1, 1, false) + I32(-1), 321},
         {"huge text length", Header(1, 1, false) + I32(0x7FFFFFFF) + "abc", 62},
@@ -387,6 +399,9 @@ TEST_F(ContentFileTest, AForgedFileIsRefusedBeforeAnythingIsCleared) {
         // Rows without records are charged to the load's budget (512 MB by default).
         {"20,000,000 rows without records", Header(20'000'000, 0, false), 7},
         {"50,000,000 rows without records", Header(50'000'000, 0, false), 7},
+        {"rows of one cell past the budget", oneCellRows, 7, 80'000},
+        {"rows of one cell with properties past the budget", oneCellPropertyRows, 7, 80'000},
+        {"rows of two cells past the budget", twoCellRows, 7, 80'000},
         {"negative row count", Header(-1, 1, false) + record, 321},
         {"negative column count", Header(1, -1, false), 321},
         {"negative counts", Header(-3, -2, false), 321},
@@ -406,6 +421,8 @@ TEST_F(ContentFileTest, AForgedFileIsRefusedBeforeAnythingIsCleared) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
+        std::optional<BudgetOf> budget;
+        if (k.budget != 0) budget.emplace(k.budget);
         Write(path("forged.dat"), k.bytes);
         reports.clear();
         EXPECT_FALSE(list->ContentInput(path("forged.dat"), VBool(true)).IsTrue());
@@ -413,6 +430,13 @@ TEST_F(ContentFileTest, AForgedFileIsRefusedBeforeAnythingIsCleared) {
         EXPECT_EQ(Reports()[0], std::make_pair(k.error, std::string("ContentInput")));
         EXPECT_EQ(Cells(*list), before);
     }
+    // A budget that holds the rows takes them.
+    const BudgetOf roomy(200'000);
+    Write(path("rows.dat"), oneCellRows);
+    reports.clear();
+    EXPECT_TRUE(list->ContentInput(path("rows.dat")).IsTrue());
+    EXPECT_EQ(list->RowsCount(), 1000);
+    EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(ContentFileTest, ALoadPastItsPictureBudgetChangesNothing) {

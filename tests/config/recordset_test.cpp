@@ -2,6 +2,11 @@
 // SQLite recordset (in-memory databases) on its own and assigned to the list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
 #include "config_fixture.h"
 #include "dadaridoza/SqliteRecordset.h"
 #include "dadaridoza/platform/locale.h"
@@ -355,44 +360,88 @@ TEST(SqliteRecordset, IntegersKeepEveryDigit) {
 }
 
 TEST(SqliteRecordset, OnlyOneReadingStatementRuns) {
-    auto db = SqliteDatabase::Open(":memory:");
-    db->Execute("CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1); INSERT INTO t VALUES (2);");
-    struct Case {
-        const char* query;
-        const char* refusal; // empty: taken
+    // A database file, so that a statement that writes shows in its bytes; the query of the
+    // index before each case is what lets PRAGMA optimize decide to analyse the table.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("recordset_test_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "t.db").string();
+    auto bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     };
+    auto db = SqliteDatabase::Open(file, true);
+    db->Execute("CREATE TABLE t (a INTEGER); CREATE INDEX ta ON t (a);"
+                "INSERT INTO t VALUES (1); INSERT INTO t VALUES (2);");
+    const std::string other = (dir / "other.db").string(), copy = (dir / "copy.db").string();
+    struct Case {
+        std::string query;
+        const char* refusal; // empty: taken
+        std::int32_t records = 2;
+    };
+    const char* const writes = "SQLite: the query writes to the database";
     const std::vector<Case> cases = {
         {"", "SQLite: the query is empty"},
         {"  -- only a comment", "SQLite: the query is empty"},
         {"SELECT 1; SELECT 2", "SQLite: the query holds more than one statement"},
         {"SELECT a FROM t; DELETE FROM t", "SQLite: the query holds more than one statement"},
         {"SELECT 1; nonsense", "SQLite: the query holds more than one statement"},
-        {"DELETE FROM t", "SQLite: the query writes to the database"},
-        {"INSERT INTO t VALUES (3)", "SQLite: the query writes to the database"},
-        {"UPDATE t SET a = 0", "SQLite: the query writes to the database"},
-        {"CREATE TABLE u (b)", "SQLite: the query writes to the database"},
-        {"DELETE FROM t RETURNING a", "SQLite: the query writes to the database"},
+        {"DELETE FROM t", writes},
+        {"INSERT INTO t VALUES (3)", writes},
+        {"UPDATE t SET a = 0", writes},
+        {"CREATE TABLE u (b)", writes},
+        {"DELETE FROM t RETURNING a", writes},
+        {"WITH x AS (SELECT 1) DELETE FROM t", writes},
+        {"REPLACE INTO t VALUES (3)", writes},
+        {"VACUUM INTO '" + copy + "'", writes},
+        {"VACUUM", writes},
+        {"ANALYZE", writes},
+        {"PRAGMA journal_mode = WAL", writes},
+        {"PRAGMA user_version = 7", writes},
+        // Statements that SQLite itself calls reading, but that write or change the connection.
+        {"PRAGMA optimize", writes},
+        {"PRAGMA optimize(0x10002)", writes},
+        {"PRAGMA main.optimize(-1)", writes},
+        {"PRAGMA locking_mode=EXCLUSIVE", writes},
+        {"SELECT * FROM pragma_optimize", "SQLite: reading the result: not authorized"},
+        {"SELECT load_extension('x')", "SQLite: reading the result: not authorized"},
+        {"ATTACH '" + other + "' AS o", "SQLite: the statement gives no columns"},
         {"BEGIN", "SQLite: the statement gives no columns"},
         {"SELECT a FROM t;", ""},
         {"SELECT a FROM t; -- the rows", ""},
         {"WITH x AS (SELECT a FROM t) SELECT a FROM x", ""},
+        // PRAGMAs that only read.
+        {"PRAGMA table_info(t)", "", 1},
+        {"PRAGMA main.index_list(t)", "", 1},
+        {"PRAGMA user_version", "", 1},
+        {"PRAGMA locking_mode", "", 1},
+        {"SELECT name FROM pragma_table_info('t')", "", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
+        SqliteRecordset::Open(db, "SELECT a FROM t WHERE a > 0");
+        const std::string before = bytes();
         std::string message;
         try {
             auto rs = SqliteRecordset::Open(db, c.query);
-            EXPECT_EQ(rs->RecordCount(), 2);
+            EXPECT_EQ(rs->RecordCount(), c.records);
         } catch (const platform::AutomationError& e) {
             EXPECT_EQ(e.number, kDatabaseFailure);
             message = e.description;
         }
         EXPECT_EQ(message, c.refusal);
-        auto count = SqliteRecordset::Open(db, "SELECT COUNT(*), MIN(a) FROM t");
+        auto count = SqliteRecordset::Open(
+            db, "SELECT COUNT(*), MIN(a), (SELECT COUNT(*) FROM sqlite_master) FROM t");
         EXPECT_EQ(count->Value(0), Variant(2)) << "nothing was run";
         EXPECT_EQ(count->Value(1), Variant(1));
+        EXPECT_EQ(count->Value(2), Variant(2)) << "no table (such as sqlite_stat1) was added";
+        EXPECT_TRUE(bytes() == before) << "the database file changed";
     }
+    EXPECT_FALSE(std::filesystem::exists(copy));
     EXPECT_EQ(ErrorOf([&] { SqliteRecordset::Open(db, "SELECT a FROM u"); }), kDatabaseFailure);
+    db.reset();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(RecordsetTest, LargeIntegersShowEveryDigitAndSortAsNumbers) {

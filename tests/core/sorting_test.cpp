@@ -5,6 +5,7 @@
 #include "core/sorting.h"
 
 #include "dadaridoza/Error.h"
+#include "dadaridoza/SqliteRecordset.h"
 #include "dadaridoza/daDariDoza.h"
 #include "dadaridoza/platform/locale.h"
 #include "dadaridoza/platform/message_box.h"
@@ -99,42 +100,58 @@ TEST(SortKeys, SubRangeOnly) {
 // The linear sort of packed keys must leave every element exactly where the partition sort
 // does: with distinct keys, with ties (its fallback), both ways, and with bytes that never
 // change (skipped passes).
+template <class Key> void ExpectPackedSortAsThePartition(const std::vector<Keyed<Key>>& items) {
+    const std::size_t n = items.size();
+    // As made, then already rising and already falling.
+    for (int arrangement = 0; arrangement < 3; ++arrangement)
+        for (bool descending : {false, true}) {
+            auto start = items;
+            if (arrangement > 0)
+                std::stable_sort(start.begin(), start.end(), [&](const auto& a, const auto& b) {
+                    return arrangement == 1 ? a.key < b.key : b.key < a.key;
+                });
+            for (std::size_t k = 0; k < n; ++k)
+                start[k].row = static_cast<std::uint32_t>(k);
+            auto expected = start, actual = start;
+            if (descending) {
+                QuickSort<true>(expected, 0, static_cast<std::int64_t>(n) - 1);
+                dadaridoza::sorting::SortByOrderKeys<true>(actual);
+            } else {
+                QuickSort<false>(expected, 0, static_cast<std::int64_t>(n) - 1);
+                dadaridoza::sorting::SortByOrderKeys<false>(actual);
+            }
+            for (std::size_t k = 0; k < n; ++k) {
+                ASSERT_EQ(actual[k].row, expected[k].row)
+                    << "arrangement " << arrangement << " descending " << descending << " at " << k;
+                ASSERT_FALSE(actual[k].key < expected[k].key || expected[k].key < actual[k].key);
+            }
+        }
+}
+
 TEST(SortKeys, PackedKeysSortAsThePartitionDoes) {
     std::mt19937 gen(11);
     const std::vector<std::pair<std::size_t, std::uint64_t>> shapes = {
         {63, 0}, {64, 0}, {1000, 0}, {5000, 0}, {5000, 40}, {70000, 3}, {70000, 0}};
     for (auto [n, range] : shapes) {
+        SCOPED_TRACE(testing::Message() << "n " << n << " range " << range);
         std::vector<Keyed<std::uint64_t>> items;
+        // The same keys with exact distances; few of them where the keys tie too.
+        std::vector<Keyed<dadaridoza::sorting::ExactNumberKey>> exact;
         for (std::size_t i = 0; i < n; ++i) {
             std::uint64_t key = range ? gen() % range : (std::uint64_t{gen()} << 32 | gen());
             items.push_back({range ? key << 40 | 0xABCD : key, static_cast<std::uint32_t>(i)});
+            const auto rest =
+                static_cast<std::int32_t>(range ? gen() % 3 : gen() % 2049) - (range ? 1 : 1024);
+            exact.push_back({{items.back().key, rest}, static_cast<std::uint32_t>(i)});
         }
-        // As made, then already rising and already falling.
-        for (int arrangement = 0; arrangement < 3; ++arrangement)
-            for (bool descending : {false, true}) {
-                auto start = items;
-                if (arrangement > 0)
-                    std::stable_sort(start.begin(), start.end(), [&](const auto& a, const auto& b) {
-                        return arrangement == 1 ? a.key < b.key : b.key < a.key;
-                    });
-                for (std::size_t k = 0; k < n; ++k)
-                    start[k].row = static_cast<std::uint32_t>(k);
-                auto expected = start, actual = start;
-                if (descending) {
-                    QuickSort<true>(expected, 0, static_cast<std::int64_t>(n) - 1);
-                    dadaridoza::sorting::SortByOrderKeys<true>(actual);
-                } else {
-                    QuickSort<false>(expected, 0, static_cast<std::int64_t>(n) - 1);
-                    dadaridoza::sorting::SortByOrderKeys<false>(actual);
-                }
-                for (std::size_t k = 0; k < n; ++k) {
-                    ASSERT_EQ(actual[k].row, expected[k].row)
-                        << "n " << n << " range " << range << " arrangement " << arrangement
-                        << " descending " << descending << " at " << k;
-                    ASSERT_EQ(actual[k].key, expected[k].key);
-                }
-            }
+        ExpectPackedSortAsThePartition(items);
+        ExpectPackedSortAsThePartition(exact);
     }
+    // Keys that tie in threes, told apart by their distances alone.
+    std::vector<Keyed<dadaridoza::sorting::ExactNumberKey>> apart;
+    for (std::uint32_t i = 0; i < 2000; ++i)
+        apart.push_back({{std::uint64_t{gen() % 3} << 40, static_cast<std::int32_t>(i) - 1000}, i});
+    ExpectPackedSortAsThePartition(apart);
 }
 
 TEST(SortKeys, UnconvertibleNumbersOrderFirst) {
@@ -256,6 +273,92 @@ TEST_F(SortTest, NumbersFollowTheLocale) {
     EXPECT_EQ(Keys().front(), " 100 ");
     EXPECT_EQ(Keys().back(), "-3");
     ExpectRecord(1, 0);
+}
+
+// Whole numbers compare exactly with each other, also where a double has no step between
+// them (past 2^53, up to 64 bits of magnitude); every other number compares as its double, so
+// ties among those stay ties. Each case gives its texts in ascending order, in groups of
+// texts that tie; descending is the reverse. A case through the database takes its values as
+// INTEGERs of an SQLite recordset.
+TEST_F(SortTest, WholeNumbersCompareExactly) {
+    using Groups = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* what;
+        Groups ascending;
+        bool throughDatabase = false;
+    };
+    const std::vector<Case> cases = {
+        {"64-bit integers through an SQLite recordset",
+         {{"-9223372036854775808"},
+          {"-9223372036854775807"},
+          {"-9007199254740993"},
+          {"-9007199254740992"},
+          {"999"},
+          {"9007199254740992"},
+          {"9007199254740993"},
+          {"9007199254740994"},
+          {"100000000000000000"},
+          {"100000000000000001"},
+          {"9223372036854775806"},
+          {"9223372036854775807"}},
+         true},
+        {"signs, blanks and grouping",
+         {{" 9007199254740992 "},
+          {"9007199254740993"},
+          {"+9007199254740994"},
+          {"9,007,199,254,740,995"},
+          {"9007199254740996.00"}}},
+        {"magnitudes up to 64 bits",
+         {{"-9223372036854775809"},
+          {"-9223372036854775808"},
+          {"18446744073709551614"},
+          {"18446744073709551615"},
+          {"18446744073709551616"}}},
+        {"other numbers compare as their double",
+         {{"-3"},
+          {"1.5"},
+          {"10", "1e1"},
+          {"9007199254740992.5", "9.007199254740993e15"},
+          {"9007199254740994"}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> texts;
+        for (const auto& group : c.ascending)
+            texts.insert(texts.end(), group.begin(), group.end());
+        // Not in order to begin with: every other text from the end first.
+        std::vector<std::string> input;
+        for (std::size_t k = 0; k < texts.size(); ++k)
+            input.push_back(texts[k % 2 == 0 ? texts.size() - 1 - k / 2 : k / 2]);
+        list.RowsClear();
+        list.ColumnsClear();
+        if (c.throughDatabase) {
+            auto db = SqliteDatabase::Open(":memory:");
+            db->Execute("CREATE TABLE n (v INTEGER)");
+            for (const std::string& t : input)
+                db->Execute("INSERT INTO n VALUES (" + t + ")");
+            list.Recordset(SqliteRecordset::Open(db, "SELECT v FROM n ORDER BY rowid"));
+        } else {
+            Fill(input);
+        }
+        for (cSortMode mode : {cAscending, cDescending}) {
+            SCOPED_TRACE(std::string(c.what) + (mode == cAscending ? " ascending" : " descending"));
+            list.Sort(1, mode, cSortNumeric);
+            Groups expected = c.ascending;
+            if (mode == cDescending) std::reverse(expected.begin(), expected.end());
+            const Texts keys = Keys();
+            ASSERT_EQ(keys.size(), texts.size());
+            std::size_t at = 0;
+            for (const auto& group : expected) {
+                const std::multiset<std::string> want(group.begin(), group.end());
+                const std::multiset<std::string> got(keys.begin() + static_cast<long>(at),
+                                                     keys.begin() +
+                                                         static_cast<long>(at + group.size()));
+                EXPECT_EQ(got, want) << "at " << at << " of " << testing::PrintToString(keys);
+                at += group.size();
+            }
+        }
+    }
+    EXPECT_TRUE(reports.calls().empty());
 }
 
 TEST_F(SortTest, DecimalCommaUnderGermanLocale) {
