@@ -91,8 +91,9 @@ class Picture {
 using PicturePtr = std::shared_ptr<Picture>;
 
 // What one load (a content file, a form file, one LoadPicture) may spend on what its bytes
-// ask for: the pixels its pictures decode to, and the rows of a content file without cells.
-// A small forged file cannot take more; past it the load fails with 7 ("Out of memory").
+// ask for: the pixels its pictures decode to, and the rows of a content file with a cell for
+// each of the list's columns. A whole-file read stops at it too. A small forged file cannot
+// take more; past it the load fails with 7 ("Out of memory").
 inline constexpr std::uint64_t kDefaultLoadBudgetBytes = std::uint64_t{512} << 20;
 std::uint64_t LoadBudgetBytes() noexcept;
 // A host that loads larger pictures raises it (0 restores the default).
