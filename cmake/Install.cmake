@@ -1,16 +1,19 @@
 # Installation: the shared and the static library, the public headers, a CMake package and
-# pkg-config files. find_package(dadaridoza) gives dadaridoza::dadaridoza (the shared library)
-# and dadaridoza::dadaridoza_static, and with the component frontend (when it was built)
-# dadaridoza::frontend and dadaridoza::frontend_static. pkg-config knows dadaridoza (shared;
-# --static adds what a static link needs), dadaridoza-static (the archive) and
-# dadaridoza-frontend. Every package file locates the install relative to itself, so an
-# install moved with --prefix still works.
+# pkg-config files. find_package(dadaridoza) gives dadaridoza::dadaridoza (the shared library,
+# which a host links without any of the libraries it uses itself), with the component static
+# dadaridoza::dadaridoza_static, and with the component frontend (when it was built)
+# dadaridoza::frontend, and with both dadaridoza::frontend_static. pkg-config knows dadaridoza
+# (shared), dadaridoza-static (the archive) and dadaridoza-frontend. Every package file
+# locates the install relative to itself, so an install moved with --prefix still works.
 include(CMakePackageConfigHelpers)
 
-install(TARGETS VandrelDADariDoza dadaridoza EXPORT dadaridozaTargets
+# The shared and the static library are exported apart: the package loads the static target
+# (and looks up the libraries it needs) only for a host that asks for it.
+install(TARGETS VandrelDADariDoza EXPORT dadaridozaTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS dadaridoza EXPORT dadaridozaStaticTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 # The front end's header goes with the front end (frontend/).
 install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include/dadaridoza
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
@@ -18,6 +21,7 @@ install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include/dadaridoza
 
 set(DADARIDOZA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/dadaridoza)
 install(EXPORT dadaridozaTargets NAMESPACE dadaridoza:: DESTINATION ${DADARIDOZA_CMAKE_DIR})
+install(EXPORT dadaridozaStaticTargets NAMESPACE dadaridoza:: DESTINATION ${DADARIDOZA_CMAKE_DIR})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/dadaridozaConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/dadaridozaConfig.cmake
   INSTALL_DESTINATION ${DADARIDOZA_CMAKE_DIR})

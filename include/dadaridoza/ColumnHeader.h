@@ -5,6 +5,8 @@
 // The table has the three states of the list's tables: never used (no array: any element
 // access or bound query is error 9), in use, and cleared (one spare slot). A slot that holds
 // no column fills itself with a fresh, empty ColumnHeader the moment anybody touches it.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -129,3 +131,5 @@ class ColumnTable {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

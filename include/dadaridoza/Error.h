@@ -2,6 +2,8 @@
 // Error: the library's global object with the SilentError switch. The switch is one flag for
 // the whole library; every procedure reads it when a statement fails (skip and go on when
 // set, report and leave when not).
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/variant.h"
@@ -32,3 +34,5 @@ class Error {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -1,5 +1,7 @@
 #pragma once
 // FindResults: what FindItem returns, by value. Nothing found: all three are False or 0.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -17,3 +19,5 @@ struct FindResults {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -1,5 +1,7 @@
 #pragma once
 // The horizontal bar's thumb (shared mechanics and painting in VScrollBar.h).
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/VScrollBar.h"
@@ -21,3 +23,5 @@ class HScrollBar : public ScrollThumb {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

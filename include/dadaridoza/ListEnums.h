@@ -2,6 +2,8 @@
 // The enumerations of the list's data model and public interface. They are plain 32-bit
 // enumerations with a fixed underlying type: nothing checks that a value is one of the
 // members, and a value outside them is stored and read back unchanged.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -50,3 +52,5 @@ enum cFindCompare : std::int32_t {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -9,6 +9,8 @@
 // a block that is made on the first write, and that block then holds the cell's style
 // reference, so one word says where both are. A cell is 32 bytes. Every field still reads
 // and writes on its own.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <atomic>
@@ -294,3 +296,5 @@ static_assert(sizeof(ListViewItem) == 32, "a cell is four words");
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -15,6 +15,8 @@
 //
 // RowTable has the three states of the list's tables: never used (no array: any element
 // access or bound query is error 9), in use, and cleared (one all-zero record).
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -246,3 +248,5 @@ static_assert(sizeof(ListViewRow) == 32, "a row record is four words");
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

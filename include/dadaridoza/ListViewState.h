@@ -1,6 +1,8 @@
 #pragma once
 // ListViewState: the instance fields of daDariDoza that several subsystems read and write
 // (tables, current index, mouse and header state, edit position, sort state, redraw flags).
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -106,3 +108,5 @@ struct ListViewState {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

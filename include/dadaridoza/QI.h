@@ -1,6 +1,8 @@
 #pragma once
 // QI (quick info): one call sets up a tip for a control on its own xpToolTip, made on first
 // use and kept for the life of the QI.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -33,3 +35,5 @@ class QI {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -2,6 +2,8 @@
 // The enumerations of the list's painting: the colour scheme of the whole control and the
 // look of its cells. Plain 32-bit enumerations: a value outside the members is stored and
 // painted (with the custom header colours, no hover strip, no empty field, black border).
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -23,3 +25,5 @@ enum cListViewStyle : std::int32_t {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -1,5 +1,7 @@
 #pragma once
 // The colour schemes of the scroll bars and their parts, and which way an arrow button points.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -20,3 +22,5 @@ enum class ScrollArrowDirection : std::uint8_t { Up, Down, Left, Right };
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -8,6 +8,8 @@
 // Hosts reach it as SpEv::Global() or by late binding under its ProgID
 // ("VandrelDADariDoza.SpEv"). The list objects of ListSave and ListRead are reached by late
 // binding too: ListCount, List(index from 0) and AddItem(text), as a list box offers them.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/variant.h"
@@ -67,3 +69,5 @@ class SpEv {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -19,6 +19,8 @@
 // Count and Item(index from 0) or fields(index); a field has Name, Value and its value as its
 // default member. Reading a field or moving on past the last record fails with 3021.
 // Failures of SQLite itself are 0x80004005 with SQLite's message.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/dispatch.h"
@@ -121,3 +123,5 @@ class SqliteRecordset : public platform::Dispatch {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

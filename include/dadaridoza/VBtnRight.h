@@ -1,5 +1,7 @@
 #pragma once
 // The horizontal bar's right arrow button (shared mechanics in VBtnUp.h).
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/VBtnUp.h"
@@ -31,3 +33,5 @@ class VBtnRight : public ScrollArrowButton {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -5,6 +5,8 @@
 // the bar's code (UC_MDown, UC_MUp), the scheme pictures and the flat custom look. Which
 // button it is (chevron, pictures, event, module name) is its ScrollArrowDirection.
 // VBtnUp and VBtnDown are the vertical bar's buttons; VBtnLeft and VBtnRight the horizontal.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -117,3 +119,5 @@ class VBtnUp : public ScrollArrowButton {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

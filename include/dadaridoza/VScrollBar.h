@@ -4,6 +4,8 @@
 // with a white frame, palette corners and a centred grip, or one flat custom colour). The
 // differences between the vertical thumb (VScrollBar) and the horizontal one (HScrollBar) are
 // the explicit ThumbShape of each.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -101,3 +103,5 @@ class VScrollBar : public ScrollThumb {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

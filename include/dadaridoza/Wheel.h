@@ -12,6 +12,8 @@
 //   "OldWheelProc" on the Wheel's window, and a copy on the captured window: the procedure
 //                  the hook replaced. The copy outlives the Wheel, so a WheelProc that stays
 //                  in the chain (another hook went on top of it) still passes every message on.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -110,3 +112,5 @@ std::int16_t LOWORD(std::int32_t Value);
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

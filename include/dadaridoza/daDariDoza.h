@@ -2,6 +2,8 @@
 // daDariDoza: the owner-drawn multi-column list view control. The class is declared here once;
 // its members are defined in the folder of the subsystem that owns them (core/, render/,
 // scrollbars/, interaction/, config/). Each block below belongs to one subsystem.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/FindResults.h"
@@ -972,3 +974,5 @@ private:
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -13,6 +13,8 @@
 // With no sink installed nothing happens. An exception thrown by the host's handler leaves
 // the handler and fails the statement that raised the event, under the raiser's own error
 // handling.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/variant.h"
@@ -80,3 +82,5 @@ public:
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

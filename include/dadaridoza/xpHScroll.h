@@ -1,6 +1,8 @@
 #pragma once
 // The list's horizontal scroll bar (HS): its Value is the offset of the columns in pixels.
 // The mechanics it shares with the vertical bar are ScrollBarControl's (xpVScroll.h).
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/HScrollBar.h"
@@ -65,3 +67,5 @@ class xpHScroll : public ScrollBarControl {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -9,6 +9,8 @@
 //   tips.DelayTime(TTDT_INITIAL, 300);
 //
 // The tools' texts travel as ANSI text (Windows-1252), as the platform's window takes them.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -123,3 +125,5 @@ class xpToolTip {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -10,6 +10,8 @@
 // Inside a bar every position and size is a pixel of the bar's own surface. The geometry
 // accessors (Left, Top, Width, Height, Visible, Tag) are the container's view of the bar, in
 // the pixels of the control that holds it.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -245,3 +247,5 @@ class xpVScroll : public ScrollBarControl {
 } // namespace dadaridoza
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -102,13 +102,15 @@ FindResults daDariDoza::FindItem(const std::string& sFind, cFindBegin cBegin, cF
         };
 
         std::int32_t columnCount = 0, rowCount = 0;
+        // An empty selection means all. The "*" is filled in rather than copied from a
+        // literal: GCC 12's optimised build warns falsely (-Wrestrict) on that copy here.
         p.step(20, [&] {
-            if (sColumns.empty()) sColumns = "*";
+            if (sColumns.empty()) sColumns.assign(1, '*');
         });
         p.step(30, [&] { columnCount = ColumnsCount(); });
         reparse(40, sColumns, columnCount, m.FindColumnsText, m.FindColumnList);
         p.step(50, [&] {
-            if (sRows.empty()) sRows = "*";
+            if (sRows.empty()) sRows.assign(1, '*');
         });
         p.step(60, [&] { rowCount = RowsCount(); });
         reparse(70, sRows, rowCount, m.FindRowsText, m.FindRowList);

@@ -1,9 +1,9 @@
 // A mouse press on the list and the double-click: where the press hit (the column by its x,
-// the header being pressed, the row from the geometry the last repaint recorded), the
-// selection rules, the check box of the pressed cell, the recorded cell and the editor, and
-// the events that tell the host, in this order: ItemChanged (an open edit is committed
-// first), Click or ErrorWrongIndex (from ListIndex), ItemCheck and ItemChecked, ItemDown,
-// MouseDown last.
+// the header being pressed or the resize zone under the press, the row from the geometry the
+// last repaint recorded), the selection rules, the check box of the pressed cell, the recorded
+// cell and the editor, and the events that tell the host, in this order: ItemChanged (an open
+// edit is committed first), Click or ErrorWrongIndex (from ListIndex), ItemCheck and
+// ItemChecked, ItemDown, MouseDown last.
 #include <algorithm>
 #include <cstdint>
 
@@ -20,6 +20,9 @@ namespace {
 
 // The column's stored twips in the surface's pixels, in real arithmetic.
 float Px(float twips) { return platform::TwipsToPixels(twips); }
+
+// The last five pixels of a header cell, where the repaint's hit test finds the resize zone.
+bool OverResizeZone(float x, float w, float X) { return X >= x + w - 5 && X < x + w; }
 
 } // namespace
 
@@ -74,7 +77,17 @@ void daDariDoza::UserControl_MouseDown(std::int16_t& Button, std::int16_t& Shift
                     const float w = Px(state_.Columns.at(c).Width());
                     if (state_.MouseX >= x && state_.MouseX < x + w && inside) {
                         state_.CurrentColumn = c;
-                        if (OverHeaderCaption(x, w, state_.MouseX, Y)) state_.PressedColumn = c;
+                        if (OverHeaderCaption(x, w, state_.MouseX, Y)) {
+                            state_.PressedColumn = c;
+                        } else if (OverResizeZone(x, w, state_.MouseX) &&
+                                   state_.PressedColumn == -1 && !state_.ColumnResizing &&
+                                   Y >= 0 && Y <= static_cast<float>(ColumnHeight()) &&
+                                   !HideColumnHeaders().IsTrue()) {
+                            // The zone under the press, as the hover repaint would have found
+                            // it: the next repaint with the button held starts the resize of
+                            // this column, and no header is pressed by the drag.
+                            state_.ResizeColumn = c;
+                        }
                         found = true;
                     }
                     x += w;

@@ -55,33 +55,56 @@ TEST_F(ReleaseTest, AHeaderClickSortsWithTheSharedDirectionAlternating) {
     EXPECT_EQ(State(list).PressedColumn, -1);
 }
 
-// The press and the release judge the header from their own points: a click needs no
-// hover repaint first (a quick user, a tap, automation).
-TEST_F(ReleaseTest, AHeaderClickedWithoutARestingHoverFirstClicks) {
+// The press and the release judge the header from their own points: a click, or a drag on
+// a resize edge, needs no hover repaint first (a quick user, a tap, automation).
+TEST_F(ReleaseTest, AHeaderPressedWithoutARestingHoverFirstActsOnItsOwnPoint) {
     struct Case {
         const char* name;
-        bool moveFirst;
+        bool moveFirst;  // one move onto the press point, seen by no repaint after the timer
+        int rest;        // milliseconds from that move to the press
+        bool resizeEdge; // pressed on column 1's right edge and dragged; else a tap on caption 2
     };
-    // The case without a move comes first, while the list has never seen the pointer.
-    for (const Case& c :
-         {Case{"no move at all", false}, Case{"one move, then the hover timer ticks", true}}) {
+    const std::vector<Case> cases = {
+        {"tap, no move at all", false, 20, false},
+        {"tap, one move, then the hover timer ticks", true, 20, false},
+        {"resize edge, rest 20 ms", true, 20, true},
+        {"resize edge, rest 200 ms", true, 200, true},
+        {"resize edge, rest 600 ms", true, 600, true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
-        if (!c.moveFirst) {
-            ASSERT_FALSE(State(list).MouseIn);
-        }
+        // The pointer comes from outside the list, and the hover timer has seen it there.
+        host.MouseMove(form.window(), 410, 10);
+        host.Advance(20);
+        ASSERT_FALSE(State(list).MouseIn);
         list.ColumnAllowSorting(2, VBool(true));
         State(list).SortDirection = 1; // the first click descends
         events.Take();
-        const int x = ColumnX(2) + 50;
-        if (c.moveFirst) host.MouseMove(list, x, HeaderY());
-        host.Advance(20);
-        host.MouseDown(list, vbLeftButton, x, HeaderY());
-        host.MouseUp(list, vbLeftButton, x, HeaderY());
-        EXPECT_EQ(events.Take(),
-                  (Events{"MouseDown 1", "ColumnClick 2", "SortDone", "MouseUp 1", "Click"}));
-        EXPECT_EQ(FirstColumn(), (std::vector<std::string>{"r9a", "r8a", "r7a"}));
-        EXPECT_EQ(list.SortColumnIndex(), 2);
+        const int y = 10;
+        const int x = c.resizeEdge ? 98 : ColumnX(2) + 50;
+        if (c.moveFirst) host.MouseMove(list, x, y);
+        host.Advance(c.rest);
+        host.MouseDown(list, vbLeftButton, x, y);
+        int releaseX = x;
+        if (c.resizeEdge) {
+            for (int to : {130, 158})
+                host.MouseMove(list, to, y);
+            releaseX = 158;
+        }
+        host.MouseUp(list, vbLeftButton, releaseX, y);
+        if (c.resizeEdge) {
+            EXPECT_EQ(events.Take(), (Events{"MouseDown 1", "MouseUp 1", "Click"}));
+            EXPECT_EQ(list.ColumnWidth(1), 158 * 15.0f);
+            EXPECT_EQ(list.ColumnLeft(2), 158 * 15.0f);
+            EXPECT_EQ(FirstColumn(), (std::vector<std::string>{"r1a", "r2a", "r3a"}));
+        } else {
+            EXPECT_EQ(events.Take(),
+                      (Events{"MouseDown 1", "ColumnClick 2", "SortDone", "MouseUp 1", "Click"}));
+            EXPECT_EQ(list.ColumnWidth(1), 100 * 15.0f);
+            EXPECT_EQ(FirstColumn(), (std::vector<std::string>{"r9a", "r8a", "r7a"}));
+            EXPECT_EQ(list.SortColumnIndex(), 2);
+        }
     }
 }
 

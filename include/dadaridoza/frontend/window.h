@@ -13,12 +13,11 @@
 //
 // Link dadaridoza::frontend (or dadaridoza::frontend_static with the static library); the
 // component is there when the library was built with SDL2.
-
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include "dadaridoza/export.h"
 
 namespace dadaridoza::platform {
 class Form;
@@ -49,3 +48,5 @@ struct WindowOptions {
 DADARIDOZA_API int RunWindow(platform::Form& form, const WindowOptions& options = {});
 
 } // namespace dadaridoza::frontend
+
+#endif // DADARIDOZA_CXX20

@@ -2,6 +2,8 @@
 // The library's application object: its name, the folder of its library file and its version,
 // reachable by late binding (Title, EXEName, Path, Major, Minor, Revision). Also the path of
 // the host's executable.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/dispatch.h"
@@ -48,3 +50,5 @@ std::shared_ptr<Application> App();
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -3,6 +3,8 @@
 // property bag keys, ProgIDs, registry paths, face and file names), which folds A-Z alone, and
 // the trimming of blanks around numbers and settings. The locale's case folding of whole
 // characters (platform/locale.h) is for texts a user sees; these are for names.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <string>
@@ -32,3 +34,5 @@ bool IsBlank(std::string_view text) noexcept;
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

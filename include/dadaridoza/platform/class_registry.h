@@ -5,6 +5,8 @@
 //    creatable classes are in it too. Nothing is ever loaded from a path.
 //  - The library's creatable classes (LibraryClass) with their fixed class ids, which
 //    self-registration writes into the registry store and the class factory creates.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/dispatch.h"
@@ -134,3 +136,5 @@ inline constexpr std::int32_t SelfRegClass = static_cast<std::int32_t>(0x8004020
 } // namespace dadaridoza::platform::status
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -1,6 +1,8 @@
 #pragma once
 // The time source of timers, double-click recognition and auto-repeat. The host owns it: the
 // demo installs a real clock, tests a ManualClock they step by hand, so nothing sleeps.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -42,3 +44,5 @@ Clock* InstallClock(Clock* clock);
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

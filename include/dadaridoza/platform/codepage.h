@@ -2,6 +2,8 @@
 // The ANSI code page of files and the registry: Windows-1252, one byte per character. All 256
 // bytes map to a character and back (the five unassigned bytes to the control characters of
 // the same number). Characters without a byte, and broken UTF-8, become "?".
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <string>
@@ -25,3 +27,5 @@ std::size_t Utf8Length(std::string_view text) noexcept;
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

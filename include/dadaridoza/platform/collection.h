@@ -4,6 +4,8 @@
 // since there are none it fails with 5.
 // Array: a dynamic array with the "never used" state of the run time: until the first
 // ReDim (and after Erase) every access, LBound and UBound included, fails with 9.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/errors.h"
@@ -119,3 +121,5 @@ template <class T> class Array {
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -2,6 +2,8 @@
 // Colours of the controls: OLE_COLOR values &HBBGGRR (low byte red). A value with the high bit
 // set names a system colour, resolved from one fixed table (the default XP scheme) so that
 // painting is the same on every machine. The value -1 stands for "no colour".
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -88,3 +90,5 @@ constexpr OLE_COLOR FromPixel(std::uint32_t pixel) noexcept {
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -31,6 +31,8 @@
 //
 // Stand-ins for message boxes, started programs and sounds, and a recorder for event sinks,
 // are in recording.h.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -267,3 +269,5 @@ private:
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

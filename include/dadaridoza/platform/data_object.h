@@ -6,6 +6,8 @@
 //
 // Formats: vbCFText (UTF-8 text here), vbCFFiles (the file list, also reached as Files) and
 // any other clipboard format number with a value of its own.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -104,3 +106,5 @@ using DataObjectPtr = std::shared_ptr<OleDataObject>;
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

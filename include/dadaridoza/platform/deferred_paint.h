@@ -7,6 +7,8 @@
 // read (Window::surface, Surface::Pixels, PixelAt, Generation), before the message loop dispatches input, a posted message or a timer,
 // and when the loop goes idle (an outermost DoEvents, a modal loop about to wait). The owner
 // cancels it when it repaints by other means, and it is dropped with its owner.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstddef>
@@ -51,3 +53,5 @@ private:
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

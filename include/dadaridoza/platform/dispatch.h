@@ -2,6 +2,8 @@
 // Late binding: members reached by name at run time, case-insensitively, with Variant
 // arguments. Arguments are passed as a span so that a member can write back into them
 // (by-reference arguments). An unknown member fails with 438.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include "dadaridoza/platform/ascii_text.h"
@@ -84,3 +86,5 @@ class MemberTable : public Dispatch {
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -17,6 +17,8 @@
 //
 // The notifications reach the windows as messages through their procedure chains; a
 // UserControl turns them into its OLE virtuals, arguments by reference (OleDragArgs).
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -141,3 +143,5 @@ void PostExternalDrop(DataObjectPtr data, WindowPoint screen,
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

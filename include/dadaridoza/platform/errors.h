@@ -1,6 +1,8 @@
 #pragma once
 // Run-time failures. A failing statement throws AutomationError; the error convention of each
 // procedure (src/core/procedure.h) catches it and skips, or reports and leaves.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -49,3 +51,5 @@ struct AutomationError : std::exception {
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

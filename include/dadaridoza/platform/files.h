@@ -4,6 +4,8 @@
 // Every writer of a file the user keeps (the registry store, form files, content and list
 // files) goes through WriteFileReplacing, so a failure midway never leaves the old file damaged
 // or gone.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -64,3 +66,5 @@ bool FileOrFolderExists(const std::string& pathOrPattern);
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

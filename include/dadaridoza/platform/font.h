@@ -4,6 +4,8 @@
 // independent copy. The glyphs behind a font are found and cached by the text renderer
 // (src/platform/text.*); a Font itself is only a small value with a change counter, so that
 // painting code may set its attributes per cell cheaply.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -83,3 +85,5 @@ using FontPtr = std::shared_ptr<Font>;
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

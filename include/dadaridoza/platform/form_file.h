@@ -24,6 +24,8 @@
 // A bad line or value fails with AutomationError 380 naming the file and line; nothing of the
 // file is taken then. Save writes a temporary file next to the target and renames it, so a
 // failed save leaves the file that was there.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <string>
@@ -84,3 +86,5 @@ PropertyBag::Value ParseFormValue(std::string_view text); // throws AutomationEr
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

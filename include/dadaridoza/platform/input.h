@@ -20,6 +20,8 @@
 //                  press handler itself moved the focus (say, to an editor it opened), that
 //                  move stands and the press moves nothing.
 //   keys:          KeyDown, KeyPress (for character keys and Enter, Backspace, Tab, Escape), KeyUp
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -102,3 +104,5 @@ std::int16_t CurrentButtonState();
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -1,6 +1,8 @@
 #pragma once
 // Key codes of the KeyDown/KeyUp handlers (the virtual-key numbers hosts of the controls know).
 // Letters and digits use their upper-case ASCII codes.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -63,3 +65,5 @@ KeyCode KeyCodeFromName(const char* name);
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

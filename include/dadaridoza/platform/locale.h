@@ -5,6 +5,8 @@
 // test sets one; the C library's data for that locale where the system has it, else a
 // built-in table of a few locales. Date formats use d, dd, M, MM, yy, yyyy; time formats h,
 // hh, H, HH, m, mm, s, ss, tt.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <array>
@@ -86,3 +88,5 @@ double Now();
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -1,6 +1,8 @@
 #pragma once
 // Message boxes through a handler that the host installs. Without one (headless) the text
 // goes to standard error and the default button is the answer.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -57,3 +59,5 @@ int DefaultMessageBoxAnswer(std::uint32_t style) noexcept;
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -12,6 +12,8 @@
 // target (the capture holder, else the window under the point for the mouse, the focus window
 // for keys and the wheel), recognises double-clicks, takes and ends the implicit capture, and
 // moves the focus on a press (after the press itself). See input.h for the order.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -160,3 +162,5 @@ void DoEvents();
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -1,6 +1,8 @@
 #pragma once
 // The mouse pointer of a window: one of the standard pointers or a custom one made from a
 // picture, with the point of the picture that is the pointer's hot spot.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -67,3 +69,5 @@ class MousePointer {
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

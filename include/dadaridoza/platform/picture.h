@@ -8,6 +8,8 @@
 // libraries; saving writes BMP for bitmaps and ICO for icons. Bad or truncated bytes raise
 // AutomationError 481 ("Invalid picture"), a missing file 53 ("File not found"), a picture
 // whose pixels do not fit into the load's budget (below) 7 ("Out of memory").
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -132,3 +134,5 @@ PicturePtr PictureFromSurface(const Surface& surface, int x, int y, int width, i
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

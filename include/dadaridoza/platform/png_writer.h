@@ -1,6 +1,8 @@
 #pragma once
 // Writes surfaces and pictures as PNG files: for tests, screenshots of the headless host and
 // for looking at what a control paints.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -25,3 +27,5 @@ void WritePng(const Picture& picture, const std::string& path);
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

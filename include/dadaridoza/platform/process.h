@@ -2,6 +2,8 @@
 // Starting programs: a program with an argument list (posix_spawn, never a shell), and the
 // desktop's opener for documents and links. Everything goes through one installable starter,
 // so tests record the requests instead of starting anything.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <string>
@@ -42,3 +44,5 @@ ProcessStarter* InstallProcessStarter(ProcessStarter* starter);
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

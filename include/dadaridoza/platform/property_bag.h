@@ -7,6 +7,8 @@
 // (Integer 0 equals Long 0), texts bytewise, Empty only with Empty; fonts when every
 // attribute (name, size, weight, italic, underline, strikethrough, charset) is the same;
 // pictures when both are none or both the same object.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <memory>
@@ -65,3 +67,5 @@ private:
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

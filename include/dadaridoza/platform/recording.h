@@ -4,6 +4,8 @@
 // test sees a message box, a started program or a played sound without one appearing. The
 // first three install themselves for their lifetime and put back what was there before.
 // A host program has no use for them.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -96,3 +98,5 @@ private:
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

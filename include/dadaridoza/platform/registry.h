@@ -4,6 +4,8 @@
 // 32-bit number. Readers open keys read-only. The current user's store lives in
 // $XDG_CONFIG_HOME/dadaridoza/registry.txt (or ~/.config/...), or in the file that the
 // environment variable DADARIDOZA_REGISTRY or SetFile names (tests point it at a temporary file).
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -78,3 +80,5 @@ class Registry {
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -1,6 +1,8 @@
 #pragma once
 // The screen the host shows its windows on, and the popups: top-level windows of the library
 // (tooltips, the About window) that the hosts draw over their forms.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -31,3 +33,5 @@ std::uint64_t PopupsStamp();
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

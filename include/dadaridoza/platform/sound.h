@@ -2,6 +2,8 @@
 // Sound output: the host installs the player (the library itself links no audio library);
 // without one nothing is played. A request names a sound file and nothing else: it is never
 // taken as a command, an alias or a shell word.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -32,3 +34,5 @@ bool PlaySoundFile(const std::string& path, std::uint32_t flags);
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

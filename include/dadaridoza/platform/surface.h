@@ -12,6 +12,8 @@
 //           solid, its inside in FillColor;
 //   colours are OLE_COLOR; system colours are resolved; kNoColor (-1) paints nothing.
 // Text is drawn from UTF-8 in the current font and ForeColor, without filling its background.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -243,3 +245,5 @@ class Surface {
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -4,6 +4,8 @@
 // them; otherwise the version is that of the system whose visual styles the library draws
 // (NT family, 5.1), and the colour scheme comes from the user's environment variable
 // DADARIDOZA_COLOR_SCHEME ("NormalColor", "Metallic", "HomeStead", ...), none when unset.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -64,3 +66,5 @@ std::optional<std::uint64_t> ObtainableMemoryBytes();
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -1,5 +1,7 @@
 #pragma once
 // Word wrap for text drawn on a surface (text.cpp).
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <string>
@@ -18,3 +20,5 @@ std::vector<std::string> WrapText(const Surface& surface, std::string_view text,
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -7,6 +7,8 @@
 // replaces the selection. The KeyPress handler runs before a character is inserted: setting
 // KeyAscii to 0 cancels it. Enter, Tab and Escape insert nothing. Positions are characters
 // (not bytes) of the UTF-8 text. Left/Top/Width/Height are pixels of the parent's surface.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -116,3 +118,5 @@ private:
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -3,6 +3,8 @@
 // the host's loop), never re-enters its own handler, and acts like the timer of the original
 // platform: Interval in ms, 0 stops it; values 1..9 act as 10; Enabled switches it; changing
 // Interval, or enabling a disabled timer, starts a new countdown from now.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -66,3 +68,5 @@ private:
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

@@ -10,6 +10,8 @@
 // tool, on a button, wheel or key, and when the tool's window is destroyed (which drops the
 // tool). The text wraps at the maximum tip width; the margins lie between the frame and the
 // text; the colours are the tip's background and text colours.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -84,3 +86,5 @@ WindowHandle ToolTipShownFor(WindowHandle tip);
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

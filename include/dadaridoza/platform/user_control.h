@@ -13,6 +13,8 @@
 //
 // A control sited on a form gets the form's ambient UserMode and font; a child control (a part
 // inside another control) is always in user mode and gets its parent control's font.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -208,3 +210,5 @@ void Yield(const UserControl& yielding);
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

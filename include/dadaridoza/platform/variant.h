@@ -11,6 +11,8 @@
 //   "&O" (or just "&") followed by octal digits, read as a 16-bit value when the digits fit
 //   in 16 bits and as a 32-bit value otherwise (so "&HFFFF" is -1). Nothing else: no
 //   currency signs, no parentheses, no trailing sign, no digits-less text ("." or "").
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -179,3 +181,5 @@ int CompareVariants(const Variant& a, const Variant& b, bool textCompare = false
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20

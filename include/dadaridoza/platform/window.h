@@ -17,6 +17,8 @@
 // mouse message goes to its holder; hiding, disabling or destroying the holder frees it.
 //
 // Focus: one window. SetFocus sends WM_KILLFOCUS to the old and WM_SETFOCUS to the new one.
+#include "dadaridoza/export.h" // first: it stops a language older than C++20 at once
+#ifdef DADARIDOZA_CXX20
 #pragma GCC visibility push(default) // the shared library exports what is declared here
 
 #include <cstdint>
@@ -253,3 +255,5 @@ void ComposeWindow(Window& window, Surface& target, std::int32_t ox, std::int32_
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
+
+#endif // DADARIDOZA_CXX20
