@@ -4,6 +4,7 @@
 #include "dadaridoza/platform/files.h"
 
 #include "dadaridoza/platform/errors.h"
+#include "out_of_memory.h"
 #include "dadaridoza/platform/picture.h"
 
 #include <atomic>
@@ -14,8 +15,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
-#include <new>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -253,8 +252,8 @@ std::string ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
     // The size is only a first guess at the room to keep: a file under /proc says 0 and may
     // never end, and any file may grow while it is read. The bytes that arrive decide.
     if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > maxBytes) TooLong();
-    std::string bytes;
-    try {
+    return OutOfMemoryAs7([&] {
+        std::string bytes;
         if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
         char buffer[1 << 16];
         for (;;) {
@@ -267,12 +266,8 @@ std::string ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
             if (static_cast<std::uint64_t>(n) > maxBytes - bytes.size()) TooLong();
             bytes.append(buffer, static_cast<std::size_t>(n));
         }
-    } catch (const std::bad_alloc&) {
-        TooLong();
-    } catch (const std::length_error&) {
-        TooLong();
-    }
-    return bytes;
+        return bytes;
+    });
 }
 
 void AppendToFile(const std::string& path, std::string_view bytes) {

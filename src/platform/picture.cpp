@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <new>
-#include <stdexcept>
 #include <string_view>
 
 #include "dadaridoza/platform/errors.h"
+#include "out_of_memory.h"
 #include "dadaridoza/platform/files.h"
 #include "dadaridoza/platform/surface.h"
 #include "platform/bmp_codec.h"
@@ -91,19 +90,13 @@ std::shared_ptr<Picture> Picture::Solid(int width, int height, std::uint32_t rgb
 
 PicturePtr LoadPictureFromBytes(std::span<const std::uint8_t> bytes) {
     const LoadBudgetScope load;
-    // Memory that runs out within the budget is the loader's failure 7 too, never an
-    // exception of the standard library's that a host would not expect.
-    try {
+    return OutOfMemoryAs7([&] {
         DecodedImage image = DecodeImage(bytes);
         auto picture =
             Picture::Create(image.width, image.height, std::move(image.pixels), image.type);
         picture->SetHotSpot(image.hot_x, image.hot_y);
         return picture;
-    } catch (const std::bad_alloc&) {
-        RaiseError(err::OutOfMemory);
-    } catch (const std::length_error&) {
-        RaiseError(err::OutOfMemory);
-    }
+    });
 }
 
 PicturePtr LoadPicture(const std::string& path) {

@@ -14,14 +14,13 @@
 #include "dadaridoza/platform/ascii_text.h"
 
 #include "dadaridoza/platform/errors.h"
+#include "out_of_memory.h"
 #include "dadaridoza/platform/files.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <map>
-#include <new>
 #include <sstream>
-#include <stdexcept>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -223,13 +222,7 @@ StoreFile Load(const std::filesystem::path& file) {
         if (e.number != kErrFileNotFound) throw;
         return {};
     }
-    try {
-        return ParseStore(std::move(bytes));
-    } catch (const std::bad_alloc&) {
-        RaiseError(err::OutOfMemory);
-    } catch (const std::length_error&) {
-        RaiseError(err::OutOfMemory);
-    }
+    return OutOfMemoryAs7([&] { return ParseStore(std::move(bytes)); });
 }
 
 void Save(const std::filesystem::path& file, const StoreFile& store) {
