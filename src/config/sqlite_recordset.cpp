@@ -141,6 +141,9 @@ class ReadingOnly {
 
     // Whether the guard has refused anything.
     bool refused() const noexcept { return refused_; }
+    // From now on only PRAGMAs are judged: a PRAGMA acts while it is prepared (a flag such as
+    // foreign_keys or writable_schema is set then), every other statement only when it runs.
+    void JudgeOnlyPragmas() noexcept { onlyPragmas_ = true; }
     void Suspend() noexcept { sqlite3_set_authorizer(db_, nullptr, nullptr); }
 
   private:
@@ -169,7 +172,8 @@ class ReadingOnly {
 
     static int Authorize(void* self, int action, const char* first, const char* second, const char*,
                          const char*) {
-        bool allowed = false;
+        auto* guard = static_cast<ReadingOnly*>(self);
+        bool allowed = guard->onlyPragmas_;
         switch (action) {
         case SQLITE_SELECT:
         case SQLITE_READ:
@@ -183,18 +187,19 @@ class ReadingOnly {
         case SQLITE_UPDATE:
             // A pragma table declares itself through the schema table's update path, which
             // makes no code; a real update of the schema is refused as a statement that writes.
-            allowed = OneOf(first, {"sqlite_master", "sqlite_temp_master"});
+            allowed = allowed || OneOf(first, {"sqlite_master", "sqlite_temp_master"});
             break;
         default: // every other action changes a database or the connection
             break;
         }
         if (allowed) return SQLITE_OK;
-        static_cast<ReadingOnly*>(self)->refused_ = true;
+        guard->refused_ = true;
         return SQLITE_DENY;
     }
 
     sqlite3* db_;
     bool refused_ = false;
+    bool onlyPragmas_ = false;
 };
 
 // Refuses a prepared statement unless it is exactly one (what follows it in `rest` may only
@@ -356,14 +361,15 @@ SqliteRecordset::Open(const std::shared_ptr<SqliteDatabase>& database, std::stri
     if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &s.stmt, &tail) !=
         SQLITE_OK) {
         if (!guard.refused()) DatabaseFailure(db, "preparing the query");
-        // Refused by the guard: the statement is prepared once more without it, only to be
-        // refused for the same reason as before the guard where there is one.
-        guard.Suspend();
-        Statement unguarded;
-        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &unguarded.stmt,
+        // Refused by the guard: a statement other than a PRAGMA is prepared once more with
+        // only the PRAGMAs judged, never run, only to be refused for the same reason as
+        // before the guard where there is one. A refused PRAGMA writes.
+        guard.JudgeOnlyPragmas();
+        Statement again;
+        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &again.stmt,
                                &tail) != SQLITE_OK)
-            DatabaseFailure(db, "preparing the query");
-        CheckOneReadingStatement(db, unguarded.stmt, rest(tail));
+            DatabaseFailure(nullptr, "the query writes to the database");
+        CheckOneReadingStatement(db, again.stmt, rest(tail));
         DatabaseFailure(nullptr, "the query writes to the database");
     }
     CheckOneReadingStatement(db, s.stmt, rest(tail));

@@ -404,6 +404,8 @@ TEST(SqliteRecordset, OnlyOneReadingStatementRuns) {
         {"PRAGMA optimize(0x10002)", writes},
         {"PRAGMA main.optimize(-1)", writes},
         {"PRAGMA locking_mode=EXCLUSIVE", writes},
+        {"PRAGMA foreign_keys = ON", writes},
+        {"PRAGMA writable_schema = ON", writes},
         {"SELECT * FROM pragma_optimize", "SQLite: reading the result: not authorized"},
         {"SELECT load_extension('x')", "SQLite: reading the result: not authorized"},
         {"ATTACH '" + other + "' AS o", "SQLite: the statement gives no columns"},
@@ -439,6 +441,11 @@ TEST(SqliteRecordset, OnlyOneReadingStatementRuns) {
         EXPECT_TRUE(bytes() == before) << "the database file changed";
     }
     EXPECT_FALSE(std::filesystem::exists(copy));
+    // A flag PRAGMA acts as it is prepared: the refused ones left the connection as it was.
+    EXPECT_EQ(SqliteRecordset::Open(db, "PRAGMA foreign_keys")->Value(0), Variant(0));
+    EXPECT_EQ(ErrorOf([&] { db->Execute("UPDATE sqlite_master SET sql = sql"); }),
+              kDatabaseFailure)
+        << "the schema stays read-only";
     EXPECT_EQ(ErrorOf([&] { SqliteRecordset::Open(db, "SELECT a FROM u"); }), kDatabaseFailure);
     db.reset();
     std::filesystem::remove_all(dir);
