@@ -96,16 +96,6 @@ SDL_SystemCursor CursorOf(std::int16_t pointer) {
     }
 }
 
-// Where no box can be shown (no window manager, a driver without dialogs) the message goes
-// where the headless host puts it, standard error, and the default button answers.
-int HeadlessMessageBox(const std::string& prompt, std::uint32_t style, const std::string& title) {
-    struct Reinstall {
-        MessageBoxHandler handler;
-        ~Reinstall() { SetMessageBoxHandler(std::move(handler)); }
-    } ours{SetMessageBoxHandler({})};
-    return MsgBox(prompt, style, title);
-}
-
 class SdlWindow {
 public:
     SdlWindow(Form& form, const WindowOptions& options)
@@ -339,7 +329,9 @@ int RunWindow(Form& form, const WindowOptions& options) {
     SetMessageBoxHandler([](const std::string& prompt, std::uint32_t style, const std::string& title) {
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), prompt.c_str(),
                                      nullptr) != 0)
-            return HeadlessMessageBox(prompt, style, title);
+            // No box can be shown (no window manager, a driver without dialogs): the
+            // message goes where the headless host puts it.
+            return MessageBoxToStandardError(prompt, style, title);
         return DefaultMessageBoxAnswer(style);
     });
     const Uint64 start = SDL_GetTicks64();

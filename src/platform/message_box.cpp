@@ -33,10 +33,15 @@ int MsgBox(const std::string& prompt, std::uint32_t style, const std::string& ti
     // Copy: the handler may install another one while it runs.
     MessageBoxHandler handler = Handler();
     if (handler) return handler(prompt, style, shownTitle);
+    return MessageBoxToStandardError(prompt, style, shownTitle);
+}
+
+int MessageBoxToStandardError(const std::string& prompt, std::uint32_t style,
+                              const std::string& title) {
     std::string text;
     for (char c : prompt)
         if (c != '\r') text += c;
-    std::fprintf(stderr, "[%s] %s\n", shownTitle.c_str(), text.c_str());
+    std::fprintf(stderr, "[%s] %s\n", title.c_str(), text.c_str());
     return DefaultMessageBoxAnswer(style);
 }
 

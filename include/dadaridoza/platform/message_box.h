@@ -56,6 +56,11 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 // The answer the headless default gives: the default button of the style's button set.
 int DefaultMessageBoxAnswer(std::uint32_t style) noexcept;
 
+// The headless default itself: "[title] text" on standard error (the text without its carriage
+// returns), and the default button as the answer. For a handler that finds it cannot show a box.
+int MessageBoxToStandardError(const std::string& prompt, std::uint32_t style,
+                              const std::string& title);
+
 } // namespace dadaridoza::platform
 
 #pragma GCC visibility pop
