@@ -12,11 +12,11 @@
 #include <fstream>
 #include <limits>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/child_process.h"
 #include "support/list_test_access.h"
 #include "support/load_budget.h"
 
@@ -488,15 +488,7 @@ TEST_F(ContentFileTest, RowsBeyondTheAddressSpaceAreRefusedBeforeTheListChanges)
         ASSERT_GE(child, 0);
         if (child == 0) {
             platform::SetLoadBudgetBytes(budget);
-            unsigned long long pages = 0;
-            if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-                if (std::fscanf(statm, "%llu", &pages) != 1) pages = 0;
-                std::fclose(statm);
-            }
-            const rlim_t room = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
-                                (rlim_t{2} << 30);
-            const rlimit limit{room, room};
-            const bool limited = ::setrlimit(RLIMIT_AS, &limit) == 0;
+            const bool limited = test::LimitAddressSpace(std::uint64_t{2} << 30);
             const bool refused = !list->ContentInput(path("rows.dat")).IsTrue();
             const bool kept = Cells(*list) == before;
             const bool reported = Reports() == std::vector<std::pair<int, std::string>>{

@@ -6,19 +6,14 @@
 
 #include <SDL.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
-#include <thread>
 
 #include "dadaridoza/SpEv.h"
 #include "dadaridoza/daDariDoza.h"
@@ -26,6 +21,7 @@
 #include "dadaridoza/platform/container.h"
 #include "dadaridoza/platform/font.h"
 #include "dadaridoza/platform/timer.h"
+#include "support/child_process.h"
 #include "support/file_kinds.h"
 
 namespace dadaridoza {
@@ -35,71 +31,28 @@ using namespace platform;
 using frontend::WindowOptions;
 namespace fs = std::filesystem;
 
-struct ChildResult {
-    bool finished = false; // false: still running when the time was up (killed)
-    int exitCode = -1;     // when it exited
-    int signal = 0;        // when a signal ended it
-    std::string err;       // what it wrote to standard error
-};
-
-std::ostream& operator<<(std::ostream& os, const ChildResult& r) {
-    return os << (r.finished ? "" : "still running (killed), ") << "exit code " << r.exitCode
-              << ", signal " << r.signal << ", standard error:\n"
-              << r.err;
-}
-
 // Runs body in a child with no display reachable (so that no desktop dialog can come up and
-// wait) and the environment it sets; kills it when it runs past the time.
-ChildResult RunInChild(const std::function<int()>& body,
-                       std::chrono::seconds limit = std::chrono::seconds(20)) {
-    std::string errName = (fs::temp_directory_path() / "dadaridoza_frontend_err_XXXXXX").string();
-    char* errPath = errName.data();
-    const int errFd = ::mkstemp(errPath);
-    ChildResult result;
-    if (errFd < 0) {
-        result.err = "no temporary file for the child's standard error";
-        return result;
-    }
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(errFd, 2);
-        ::unsetenv("DISPLAY");
-        ::unsetenv("WAYLAND_DISPLAY");
-        // The reporter reads the user's registry for its log folder: a store of its own.
-        ::setenv("DADARIDOZA_REGISTRY", (std::string(errPath) + ".registry").c_str(), 1);
-        int code = 100;
-        try {
-            code = body();
-        } catch (...) {
-            std::fputs("an exception left the case\n", stderr);
-        }
-        std::fflush(nullptr);
-        ::_exit(code);
-    }
-    int status = 0;
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > end) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            status = -1;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (status != -1) {
-        result.finished = true;
-        if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-        if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-    }
-    std::ifstream in(errPath, std::ios::binary);
-    result.err.assign(std::istreambuf_iterator<char>(in), {});
-    ::close(errFd);
-    ::unlink(errPath);
+// wait) and the environment it sets; a case still running after 20 s is killed.
+test::ChildOutcome RunInChild(const std::function<int()>& body) {
+    const std::string registry =
+        (fs::temp_directory_path() / ("frontend_registry_" + std::to_string(::getpid()))).string();
+    test::ChildOutcome outcome = test::RunInChild(
+        [&] {
+            ::unsetenv("DISPLAY");
+            ::unsetenv("WAYLAND_DISPLAY");
+            // The reporter reads the user's registry for its log folder: a store of its own.
+            ::setenv("DADARIDOZA_REGISTRY", registry.c_str(), 1);
+            try {
+                return body();
+            } catch (...) {
+                std::fputs("an exception left the case\n", stderr);
+                return 100;
+            }
+        },
+        std::chrono::seconds(20));
     std::error_code ec;
-    fs::remove(std::string(errPath) + ".registry", ec);
-    return result;
+    fs::remove(registry, ec);
+    return outcome;
 }
 
 void UseDummyDrivers() {
@@ -145,7 +98,7 @@ void PushClick(int x, int y) {
 }
 
 TEST(WindowFrontEnd, TheHostClosingTheFormFromItemClickEndsTheWindow) {
-    const ChildResult r = RunInChild([] {
+    const test::ChildOutcome r = RunInChild([] {
         UseDummyDrivers();
         struct ClosingSink : __daDariDoza {
             Container* host = nullptr;
@@ -172,7 +125,7 @@ TEST(WindowFrontEnd, TheHostClosingTheFormFromItemClickEndsTheWindow) {
 // The same while a modal loop runs, here the About box of a list on another form: the host's
 // own timer removes the window's form, and the modal loop ends as if the window were closed.
 TEST(WindowFrontEnd, TheHostClosingTheFormDuringAModalLoopEndsTheWindow) {
-    const ChildResult r = RunInChild([] {
+    const test::ChildOutcome r = RunInChild([] {
         UseDummyDrivers();
         ListForm f;
         Form& other = f.host.AddForm("Form2", 200, 100);
@@ -198,7 +151,7 @@ TEST(WindowFrontEnd, TheHostClosingTheFormDuringAModalLoopEndsTheWindow) {
 }
 
 TEST(WindowFrontEnd, NoDisplayIsNoWindow) {
-    const ChildResult r = RunInChild([] {
+    const test::ChildOutcome r = RunInChild([] {
         // Neither the host nor the user chose a driver.
         ::unsetenv("SDL_VIDEODRIVER");
         ListForm f;
@@ -207,11 +160,11 @@ TEST(WindowFrontEnd, NoDisplayIsNoWindow) {
         return frontend::RunWindow(f.form, options);
     });
     ASSERT_TRUE(r.finished && r.exitCode == 3) << r;
-    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
 }
 
 TEST(WindowFrontEnd, AReportNoBoxCanShowGoesToStandardError) {
-    const ChildResult r = RunInChild([] {
+    const test::ChildOutcome r = RunInChild([] {
         UseDummyDrivers();
         ListForm f;
         f.WhenOpen([&f] { (void)f.list.ItemText(5000, 1); });
@@ -222,8 +175,8 @@ TEST(WindowFrontEnd, AReportNoBoxCanShowGoesToStandardError) {
     });
     ASSERT_TRUE(r.finished && r.exitCode == 0) << r;
     // The report as the headless host writes it: the title in brackets, the lines without CR.
-    EXPECT_NE(r.err.find("[Error] Error no.: "), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("/ItemText\nVersion: "), std::string::npos) << r.err;
+    EXPECT_NE(r.output.find("[Error] Error no.: "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("/ItemText\nVersion: "), std::string::npos) << r.output;
 }
 
 // Whatever the name is, the sound never waits on it: a pipe, a folder, a device or a socket
@@ -233,7 +186,7 @@ TEST(WindowFrontEnd, PlayMusicRefusesWhatIsNotARegularFile) {
         fs::temp_directory_path() / ("frontend_sound_" + std::to_string(::getpid()));
     for (const test::FileKind& kind : test::MakeFileKinds(root, "sound.wav")) {
         if (kind.regular) continue;
-        const ChildResult r = RunInChild([&kind] {
+        const test::ChildOutcome r = RunInChild([&kind] {
             UseDummyDrivers();
             ListForm f;
             f.WhenOpen([&kind] { SpEv::Global().PlayMusic(kind.path); });
@@ -242,7 +195,7 @@ TEST(WindowFrontEnd, PlayMusicRefusesWhatIsNotARegularFile) {
             return frontend::RunWindow(f.form, options);
         });
         EXPECT_TRUE(r.finished && r.exitCode == 0) << kind.kind << ": " << r;
-        EXPECT_EQ(r.err.find("Error no.: "), std::string::npos) << kind.kind << ": " << r.err;
+        EXPECT_EQ(r.output.find("Error no.: "), std::string::npos) << kind.kind << ": " << r.output;
     }
     test::RemoveFileKinds(root);
 }

@@ -5,10 +5,6 @@
 // the cap on the way. A crash, an abort or a runaway fails the row.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,7 +15,6 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "dadaridoza/SpEv.h"
@@ -30,14 +25,7 @@
 #include "dadaridoza/platform/recording.h"
 #include "dadaridoza/platform/registry.h"
 #include "demo_app.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define UNENDING_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define UNENDING_ASAN 1
-#endif
-#endif
+#include "support/child_process.h"
 
 namespace {
 
@@ -57,17 +45,6 @@ std::uint64_t StatusKib(const char* field) {
     while (std::getline(status, line))
         if (line.rfind(key, 0) == 0) return std::strtoull(line.c_str() + key.size(), nullptr, 10);
     return 0;
-}
-
-// The child's address space: what it uses now and 2 GB more. Not under AddressSanitizer, whose
-// shadow memory needs an unlimited one; there the parent's watch on the resident size stands
-// in for it.
-void LimitAddressSpace() {
-#ifndef UNENDING_ASAN
-    const rlim_t room = StatusKib("VmSize") * 1024 + kRoom;
-    const rlimit limit{room, room};
-    ::setrlimit(RLIMIT_AS, &limit);
-#endif
 }
 
 // The error number a statement fails with, as text.
@@ -102,68 +79,35 @@ struct Row {
     int demoExit = 0;
 };
 
-struct Outcome {
-    std::string text; // what the child wrote
-    int status = 0;
-    bool overran = false; // killed: too large or too slow
-};
-
-// Runs the row in a child and watches it: past 2 GB resident (where no address-space limit
-// holds) or a minute it is killed.
-Outcome RunRow(const Row& row, const fs::path& output) {
-    Outcome outcome;
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(out, 1);
-        ::dup2(out, 2);
-        LimitAddressSpace();
-        if (!row.call) {
-            const std::string demo = DADARIDOZA_DEMO_EXE;
-            const std::string png = (output.parent_path() / "frame.png").string();
-            std::vector<std::string> args = {demo, "--png", png};
-            std::istringstream words(row.demoArguments);
-            for (std::string w; words >> w;)
-                args.push_back(w);
-            std::vector<char*> argv;
-            for (auto& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(demo.c_str(), argv.data());
-            ::_exit(127);
-        }
-        SetLoadBudgetBytes(kBudget);
-        const std::uint64_t before = StatusKib("VmRSS");
-        // As the host sees it: an exception that escapes the reader ends the process.
-        const std::string answer = [&]() noexcept { return row.call(); }();
-        const std::uint64_t peak = StatusKib("VmHWM");
-        std::printf("%s\nheld %llu KB\n", answer.c_str(),
-                    static_cast<unsigned long long>(peak > before ? peak - before : 0));
-        std::fflush(nullptr);
-        ::_exit(0);
-    }
-    const auto start = std::chrono::steady_clock::now();
-    for (;;) {
-        const pid_t done = ::waitpid(child, &outcome.status, WNOHANG);
-        if (done == child) break;
-        std::uint64_t residentPages = 0;
-        std::ifstream statm("/proc/" + std::to_string(child) + "/statm");
-        std::uint64_t size = 0;
-        statm >> size >> residentPages;
-        const bool tooLarge =
-            residentPages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)) > kRoom;
-        if (tooLarge || std::chrono::steady_clock::now() - start > std::chrono::minutes(1)) {
-            outcome.overran = true;
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &outcome.status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    std::ifstream in(output);
-    outcome.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return outcome;
+// Runs the row in a child with 2 GB of address space beyond what it uses; where no such limit
+// holds (under AddressSanitizer) it is killed past 2 GB resident, and past a minute anyway.
+test::ChildOutcome RunRow(const Row& row, const fs::path& frame) {
+    return test::RunInChild(
+        [&] {
+            test::LimitAddressSpace(kRoom);
+            if (!row.call) {
+                const std::string demo = DADARIDOZA_DEMO_EXE;
+                std::vector<std::string> args = {demo, "--png", frame.string()};
+                std::istringstream words(row.demoArguments);
+                for (std::string w; words >> w;)
+                    args.push_back(w);
+                std::vector<char*> argv;
+                for (auto& a : args)
+                    argv.push_back(a.data());
+                argv.push_back(nullptr);
+                ::execv(demo.c_str(), argv.data());
+                return 127;
+            }
+            SetLoadBudgetBytes(kBudget);
+            const std::uint64_t before = StatusKib("VmRSS");
+            // As the host sees it: an exception that escapes the reader ends the process.
+            const std::string answer = [&]() noexcept { return row.call(); }();
+            const std::uint64_t peak = StatusKib("VmHWM");
+            std::printf("%s\nheld %llu KB\n", answer.c_str(),
+                        static_cast<unsigned long long>(peak > before ? peak - before : 0));
+            return 0;
+        },
+        std::chrono::minutes(1), kRoom);
 }
 
 TEST(UnendingFiles, EveryReaderStopsAtItsCapWithOutOfMemory) {
@@ -213,22 +157,19 @@ TEST(UnendingFiles, EveryReaderStopsAtItsCapWithOutOfMemory) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.reader);
-        const Outcome outcome = RunRow(row, dir / "output.txt");
-        EXPECT_FALSE(outcome.overran) << "killed past 2 GB or a minute";
-        if (!WIFEXITED(outcome.status)) {
-            ADD_FAILURE() << "ended by signal "
-                          << (WIFSIGNALED(outcome.status) ? WTERMSIG(outcome.status) : 0) << "\n"
-                          << outcome.text;
+        const test::ChildOutcome outcome = RunRow(row, dir / "frame.png");
+        if (!outcome.finished || outcome.signal != 0) {
+            ADD_FAILURE() << "killed past 2 GB or a minute, or ended by a signal: " << outcome;
             continue;
         }
-        EXPECT_EQ(WEXITSTATUS(outcome.status), row.demoExit) << outcome.text;
+        EXPECT_EQ(outcome.exitCode, row.demoExit) << outcome.output;
         if (!row.call) {
-            EXPECT_NE(outcome.text.find(row.expected), std::string::npos) << outcome.text;
+            EXPECT_NE(outcome.output.find(row.expected), std::string::npos) << outcome.output;
         } else {
-            EXPECT_EQ(outcome.text.substr(0, outcome.text.find('\n')), row.expected);
-            const auto held = outcome.text.find("held ");
+            EXPECT_EQ(outcome.output.substr(0, outcome.output.find('\n')), row.expected);
+            const auto held = outcome.output.find("held ");
             if (held != std::string::npos) {
-                EXPECT_LT(std::strtoull(outcome.text.c_str() + held + 5, nullptr, 10) * 1024,
+                EXPECT_LT(std::strtoull(outcome.output.c_str() + held + 5, nullptr, 10) * 1024,
                           kMostHeld)
                     << "held far more than the budget of " << kBudget << " bytes";
             }
