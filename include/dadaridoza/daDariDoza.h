@@ -924,6 +924,9 @@ private:
     bool PointOverList(float X, float Y) const;
     // Whether (X, Y) presses the header of the column from x to x + w (pixels).
     bool OverHeaderCaption(float x, float w, float X, float Y);
+    // Whether X lies in the resize zone of that column's header: its last five pixels. The
+    // repaint's hit test and the press judge it alike.
+    static bool OverResizeZone(float x, float w, float X) { return X >= x + w - 5 && X < x + w; }
     // Sets the timers' interval and connects their ticks (after the timers above).
     struct TimerHookup {
         explicit TimerHookup(daDariDoza& list);

@@ -21,9 +21,6 @@ namespace {
 // The column's stored twips in the surface's pixels, in real arithmetic.
 float Px(float twips) { return platform::TwipsToPixels(twips); }
 
-// The last five pixels of a header cell, where the repaint's hit test finds the resize zone.
-bool OverResizeZone(float x, float w, float X) { return X >= x + w - 5 && X < x + w; }
-
 } // namespace
 
 bool daDariDoza::OverHeaderCaption(float x, float w, float X, float Y) {

@@ -248,7 +248,7 @@ void daDariDoza::HeaderPainter::hitTest(std::int32_t c, float x, float w) {
     const bool overColumn = x <= X && X < x + w && st.MouseIn;
     if (overColumn) st.CurrentColumn = c;
     if (!(0 <= Y && Y <= CH && overColumn)) return;
-    if (x + w - 5 <= X && X < x + w + 5 && st.PressedColumn == -1 && !st.ColumnResizing)
+    if (OverResizeZone(x, w, X) && st.PressedColumn == -1 && !st.ColumnResizing)
         st.ResizeColumn = c;
     st.HotColumn = (st.ColumnResizing && st.ResizeColumn != -1) ? st.ResizeColumn : c;
     if (!fixColumns && st.MouseButton == 1 && st.ResizeColumn != -1 && st.PressedColumn == -1 &&
