@@ -338,17 +338,13 @@ int RunWindow(Form& form, const WindowOptions& options) {
     int quitAfter = options.quitAfterMs;
     if (!options.screenshot.empty() && quitAfter < 0) quitAfter = 0;
     bool open = true;
-    bool formGone = false;
     while (open) {
         const std::int64_t untilTimer = loop.MsUntilNextTimer();
         const int wait = untilTimer < 0 ? 16 : static_cast<int>(std::min<std::int64_t>(untilTimer, 16));
         open = window.TakeEvents(wait);
         DoEvents();
         // The host closed the form from one of its events: the window closes with it.
-        if (!window.FormAlive()) {
-            formGone = true;
-            break;
-        }
+        if (!window.FormAlive()) break;
         window.PresentIfChanged();
         if (quitAfter >= 0 && SDL_GetTicks64() - start >= static_cast<Uint64>(quitAfter)) break;
     }
@@ -356,7 +352,7 @@ int RunWindow(Form& form, const WindowOptions& options) {
     SetMessageBoxHandler({});
     SetSoundOutput(hostSound);
     // A form that is gone has nothing left to take a screenshot of.
-    if (!options.screenshot.empty() && !formGone) {
+    if (!options.screenshot.empty() && window.FormAlive()) {
         window.Present();
         if (!window.Screenshot(options.screenshot)) {
             std::fprintf(stderr, "cannot write %s\n", options.screenshot.c_str());
